@@ -1,0 +1,40 @@
+// Basic Windows types and macros that the program speaks. Plain data, no Qt.
+#pragma once
+
+#include <cstdint>
+
+using BYTE = uint8_t;
+using WORD = uint16_t;
+using DWORD = uint32_t;
+using BOOL = int;
+using UINT = unsigned int;
+using COLORREF = uint32_t;
+
+constexpr BOOL FALSE = 0;
+constexpr BOOL TRUE = 1;
+
+struct RECT {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const RECT&, const RECT&) = default;
+};
+
+struct POINT {
+  int x = 0, y = 0;
+  friend bool operator==(const POINT&, const POINT&) = default;
+};
+
+constexpr COLORREF RGB(int r, int g, int b) {
+  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
+constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
+constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+
+constexpr WORD LOWORD(DWORD v) { return static_cast<WORD>(v & 0xFFFF); }
+constexpr WORD HIWORD(DWORD v) { return static_cast<WORD>(v >> 16); }
+
+// Handles. The window system defines what they point at.
+struct WindowRecord;
+using HWND = WindowRecord*;
+struct MenuRecord;
+using HMENU = MenuRecord*;

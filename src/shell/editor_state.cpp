@@ -1,0 +1,5 @@
+#include "shell/editor_state.h"
+
+EditorState editorState;
+
+void resetEditorState() { editorState = EditorState{}; }

@@ -1,0 +1,76 @@
+// The editor's shared state: the document, the drawing settings, tools, modes
+// and the defaults for new objects. One instance, `editorState`; tests reset it
+// to its start-up values with resetEditorState().
+#pragma once
+
+#include <cstdint>
+
+#include "model/draw_object.h"
+#include "platform/win_types.h"
+
+constexpr int FILE_NAME_MAX = 64;
+
+// The drawing settings, stored in every drawing file in this order.
+struct DrawingSettings {
+  int16_t drawingWidth = 800;
+  int16_t drawingHeight = 600;
+  int16_t majorGridX = 80;
+  int16_t majorGridY = 80;
+  int16_t minorGridX = 10;
+  int16_t minorGridY = 10;
+  int16_t showGrid = 0;   // 0 or -1 (any non-zero value means shown)
+  int16_t snapToGrid = 0; // 0 or -1 (any non-zero value means on)
+  friend bool operator==(const DrawingSettings&, const DrawingSettings&) = default;
+};
+
+struct EditorState {
+  // Document. drawingHead owns the drawing list; the selection chain owns nothing.
+  DrawObject* drawingHead = nullptr;
+  DrawObject* drawingTail = nullptr;
+  DrawObject* selectionHead = nullptr;
+  DrawObject* selectionTail = nullptr;
+  DrawObject* undoList = nullptr; // owned detached chain
+  DrawObject* libraryHead = nullptr;
+  DrawObject* libraryCurrent = nullptr;
+  int16_t libraryOpen = 0;
+  char fileName[FILE_NAME_MAX + 1] = "noname.qlr";
+  int16_t isDirty = 0;
+
+  DrawingSettings settings;
+
+  // Tools and modes.
+  int16_t currentTool = 0;
+  int16_t toolOneShot = 0;
+  int16_t constrain = 0;
+  int16_t editPoly = 1;
+  int16_t extendCurve = 1;
+  int16_t textEditMode = 217;
+  int16_t duplicateMode = 0;
+  int16_t duplicateOffsetX = 0;
+  int16_t duplicateOffsetY = 0;
+
+  // Defaults given to new objects.
+  int16_t defaultPenStyle = 0;
+  int16_t defaultPenWidth = 0;
+  COLORREF defaultPenColor = 0;
+  int16_t defaultBrushStyle = 1;
+  int16_t defaultBrushHatch = 5;
+  COLORREF defaultBrushColor = 0;
+  int16_t defaultArrowFlags = 0;
+  int16_t defaultArrowStyle = 0;
+  int16_t textFace = 61;
+  int16_t textStyle = 70;
+  int16_t textSize = 13;
+
+  // Windows and resources.
+  HWND mainWindow = nullptr;
+  HWND canvasWindow = nullptr;
+  HWND coordBox = nullptr;
+  HMENU mainMenu = nullptr;
+};
+
+extern EditorState editorState;
+
+// Puts every field back to its start-up value. Frees nothing: the caller frees
+// the lists it owns first.
+void resetEditorState();
