@@ -38,6 +38,14 @@ struct EditorState {
 
   DrawingSettings settings;
 
+  // View: a drawing unit is zoomFactor / 4 device pixels; the scroll position
+  // and the canvas size are in device pixels.
+  int16_t zoomFactor = 4;
+  int16_t scrollX = 0;
+  int16_t scrollY = 0;
+  int16_t canvasWidth = 0;
+  int16_t canvasHeight = 0;
+
   // Tools and modes.
   int16_t currentTool = 0;
   int16_t toolOneShot = 0;
