@@ -1,0 +1,19 @@
+// The smooth curve of a SPLINE object: a uniform cubic B-spline through the
+// control points, with the first and last point repeated so that the curve
+// starts and ends on them, flattened to a polyline of short segments.
+#pragma once
+
+#include <vector>
+
+#include "model/draw_object.h"
+#include "platform/win_types.h"
+
+// Segments per span of the curve.
+constexpr int SPLINE_STEPS = 10;
+
+// The polyline that drawSpline draws for `count` control points: the first
+// point, then SPLINE_STEPS samples per span, 1 + 10 * count vertices in all.
+// Fewer than two points give no vertices. Two points give the straight segment
+// between them (their spans have collinear control points), so nothing beyond
+// the object's points is ever read.
+std::vector<POINT> splineVertices(const Point16 *points, int count);

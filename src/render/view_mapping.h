@@ -1,0 +1,26 @@
+// The one mapping between drawing units and canvas device pixels: a drawing
+// unit is zoomFactor / 4 pixels, shifted by the scroll position. Everything
+// here reads the view state in `editorState` (zoomFactor, scrollX, scrollY,
+// canvasWidth, canvasHeight). Quotients truncate toward zero.
+#pragma once
+
+#include "platform/win_types.h"
+
+// The window and viewport extents that give the zoom: at or below 100 % the
+// window extent shrinks the drawing, above it the viewport extent enlarges it.
+struct ViewExtents {
+  int windowExt;
+  int viewportExt;
+};
+ViewExtents viewExtents(int zoomFactor);
+
+// Device pixel of the canvas to drawing units (mouse positions).
+POINT toDrawingPoint(int deviceX, int deviceY);
+
+// A rectangle in drawing units to the canvas client rectangle that repaints
+// it, widened by 4 pixels up and left and 8 down and right so that wide pens
+// and the shape's own right and bottom edges are covered.
+RECT toClientRect(const RECT &drawingRect);
+
+// The part of the drawing the canvas shows, in drawing units, edges included.
+RECT visibleRect();
