@@ -24,9 +24,10 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-using MessageBoxHandler = std::function<int(HWND owner, const char* text, const char* caption, UINT type)>;
+using MessageBoxHandler =
+    std::function<int(HWND owner, const char *text, const char *caption, UINT type)>;
 
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+int MessageBox(HWND owner, const char *text, const char *caption, UINT type);
 
 // Installs `handler` (an empty one restores the default) and returns the previous one.
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);

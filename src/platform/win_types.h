@@ -15,12 +15,12 @@ constexpr BOOL TRUE = 1;
 
 struct RECT {
   int left = 0, top = 0, right = 0, bottom = 0;
-  friend bool operator==(const RECT&, const RECT&) = default;
+  friend bool operator==(const RECT &, const RECT &) = default;
 };
 
 struct POINT {
   int x = 0, y = 0;
-  friend bool operator==(const POINT&, const POINT&) = default;
+  friend bool operator==(const POINT &, const POINT &) = default;
 };
 
 constexpr COLORREF RGB(int r, int g, int b) {
@@ -35,6 +35,19 @@ constexpr WORD HIWORD(DWORD v) { return static_cast<WORD>(v >> 16); }
 
 // Handles. The window system defines what they point at.
 struct WindowRecord;
-using HWND = WindowRecord*;
+using HWND = WindowRecord *;
 struct MenuRecord;
-using HMENU = MenuRecord*;
+using HMENU = MenuRecord *;
+
+struct SIZE {
+  int cx = 0, cy = 0;
+  friend bool operator==(const SIZE &, const SIZE &) = default;
+};
+
+constexpr DWORD MAKELONG(int low, int high) {
+  return static_cast<DWORD>((static_cast<unsigned>(low) & 0xFFFF) |
+                            ((static_cast<unsigned>(high) & 0xFFFF) << 16));
+}
+// Signed halves of a packed 16-bit coordinate pair (Win16 MoveTo, SetWindowOrg...).
+constexpr int SignedLow(DWORD v) { return static_cast<int16_t>(v & 0xFFFF); }
+constexpr int SignedHigh(DWORD v) { return static_cast<int16_t>(v >> 16); }
