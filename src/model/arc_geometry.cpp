@@ -14,14 +14,14 @@ Bounds16 box(int l, int t, int r, int b) {
 
 // Whether an arc that starts and ends in the same quadrant stays inside it
 // (its end comes after its start there) rather than running the full circuit.
-bool staysInQuadrant(const DrawObject *arc, int quadrant) {
+bool staysInQuadrant(const DrawObject* arc, int quadrant) {
   return quadrant <= 2 ? arc->startY < arc->endY : arc->startY > arc->endY;
 }
 
 } // namespace
 
-POINT ellipseCenter(const DrawObject *arc) {
-  const Bounds16 &e = arc->ellipse;
+POINT ellipseCenter(const DrawObject* arc) {
+  const Bounds16& e = arc->ellipse;
   return {(e.right - e.left) / 2 + e.left, (e.bottom - e.top) / 2 + e.top};
 }
 
@@ -31,7 +31,7 @@ int quadrantOf(POINT center, int x, int y) {
   return y > center.y ? 3 : 4;
 }
 
-RECT updateArcBounds(DrawObject *arc) {
+RECT updateArcBounds(DrawObject* arc) {
   const Bounds16 old = arc->bounds;
   const POINT c = ellipseCenter(arc);
   const int L = arc->ellipse.left, T = arc->ellipse.top, R = arc->ellipse.right,
@@ -48,8 +48,8 @@ RECT updateArcBounds(DrawObject *arc) {
       result = quadrants[qs];
   } else if (qe == qs % 4 + 1) {
     // The arc runs through two neighbouring quadrants.
-    const Bounds16 &a = quadrants[qs];
-    const Bounds16 &b = quadrants[qe];
+    const Bounds16& a = quadrants[qs];
+    const Bounds16& b = quadrants[qe];
     result = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
               std::max(a.bottom, b.bottom)};
   }
@@ -60,8 +60,8 @@ RECT updateArcBounds(DrawObject *arc) {
           std::max(old.right, result.right) + half, std::max(old.bottom, result.bottom) + half};
 }
 
-void moveArcEnd(DrawObject *arc, POINT point, int selector) {
-  const Bounds16 &e = arc->ellipse;
+void moveArcEnd(DrawObject* arc, POINT point, int selector) {
+  const Bounds16& e = arc->ellipse;
   const float a = (e.right - e.left) / 2.0f;
   const float b = (e.bottom - e.top) / 2.0f;
   const float cx = e.left + a;

@@ -51,12 +51,12 @@ constexpr int RECORD_HEADER_BYTES = 56;
 
 struct Bounds16 {
   int16_t left = 0, top = 0, right = 0, bottom = 0;
-  friend bool operator==(const Bounds16 &, const Bounds16 &) = default;
+  friend bool operator==(const Bounds16&, const Bounds16&) = default;
 };
 
 struct Point16 {
   int16_t x = 0, y = 0;
-  friend bool operator==(const Point16 &, const Point16 &) = default;
+  friend bool operator==(const Point16&, const Point16&) = default;
 };
 
 struct DrawObject {
@@ -70,12 +70,12 @@ struct DrawObject {
   uint32_t brushColor;
   int16_t bkMode;
   uint16_t descLength; // bytes of desc including its NUL; 0 exactly when desc is null
-  char *desc;
+  char* desc;
 
-  DrawObject *selNext; // selection chain; inside a group, the next child
-  DrawObject *child;   // first child of a GROUP
-  DrawObject *next;    // next object of the owning list (drawn later)
-  DrawObject *prev;    // previous object of the owning list
+  DrawObject* selNext; // selection chain; inside a group, the next child
+  DrawObject* child;   // first child of a GROUP
+  DrawObject* next;    // next object of the owning list (drawn later)
+  DrawObject* prev;    // previous object of the owning list
 
   // Kind tail. Only the fields of the object's kind are meaningful; the rest stay 0.
   // ABC
@@ -91,10 +91,10 @@ struct DrawObject {
   int16_t pointCount;
 
   // The variable part follows the record in the same block.
-  char *text() { return reinterpret_cast<char *>(this + 1); }
-  const char *text() const { return reinterpret_cast<const char *>(this + 1); }
-  Point16 *points() { return reinterpret_cast<Point16 *>(this + 1); }
-  const Point16 *points() const { return reinterpret_cast<const Point16 *>(this + 1); }
+  char* text() { return reinterpret_cast<char*>(this + 1); }
+  const char* text() const { return reinterpret_cast<const char*>(this + 1); }
+  Point16* points() { return reinterpret_cast<Point16*>(this + 1); }
+  const Point16* points() const { return reinterpret_cast<const Point16*>(this + 1); }
   std::span<Point16> pointList() { return {points(), pointCount > 0 ? size_t(pointCount) : 0}; }
   std::span<const Point16> pointList() const {
     return {points(), pointCount > 0 ? size_t(pointCount) : 0};
@@ -105,7 +105,7 @@ inline bool isPointKind(int kind) { return kind == POLY || kind == UNPOLY || kin
 inline bool isArcKind(int kind) { return kind == CURVE || kind == SLICE || kind == PIE; }
 
 // Bytes of the variable part: the text for ABC, the points for the point kinds.
-inline size_t variableBytes(const DrawObject *obj) {
+inline size_t variableBytes(const DrawObject* obj) {
   if (obj->kind == ABC)
     return obj->textLength;
   if (isPointKind(obj->kind))

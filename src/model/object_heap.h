@@ -6,10 +6,10 @@
 #include <cstddef>
 
 // Returns a zero-filled block of `bytes` bytes owned by the caller, or null.
-void *heapAllocZeroed(size_t bytes);
+void* heapAllocZeroed(size_t bytes);
 
 // Frees a block from heapAllocZeroed; null is ignored.
-void heapFree(void *block);
+void heapFree(void* block);
 
 // For tests: the n-th allocation from now (1 = the next one) fails; 0 turns it off.
 void heapFailAllocation(long n);

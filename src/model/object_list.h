@@ -15,64 +15,64 @@
 // (NUL included) for ABC, the point count for POLY, UNPOLY and SPLINE, and is
 // ignored otherwise. Returns a record owned by the caller, or null when memory is
 // exhausted or the size is negative.
-DrawObject *newObject(int kind, int size);
+DrawObject* newObject(int kind, int size);
 
 // newObject, then links the new record after `pred` (pred->next and new->prev
 // only; nothing else is relinked). The new record belongs to pred's list.
 // Returns it, or null with nothing changed.
-DrawObject *appendObject(DrawObject *pred, int kind, int size);
+DrawObject* appendObject(DrawObject* pred, int kind, int size);
 
 // Frees `first` (with its description and, for a group, its whole child list)
 // and, with `wholeChain`, every object after it through `selNext`
 // (`viaSelection`) or `next`. Unlinks nothing: the caller has already detached
 // these objects from every list that points at them. Null is ignored.
-void freeObjects(DrawObject *first, bool wholeChain, bool viaSelection);
+void freeObjects(DrawObject* first, bool wholeChain, bool viaSelection);
 
 // Returns a new record with the same fields, text and points as `src` and a
 // copy of its description, owned by the caller; or null. The links, `child`
 // included, keep the source's values: the caller must reset them. When the
 // description cannot be copied the whole copy fails.
-DrawObject *copyObject(const DrawObject *src);
+DrawObject* copyObject(const DrawObject* src);
 
 // Copies the chain from `first` through `selNext` (a selection chain or a child
 // list), groups at every depth, into a new detached chain owned by the caller,
 // linked by next/prev and selNext in chain order. Returns its first object, or
 // null (after freeing every partial copy) when memory runs out or `first` is null.
-DrawObject *copySelectionChain(const DrawObject *first);
+DrawObject* copySelectionChain(const DrawObject* first);
 
 // Moves every object of the chain from `first` through `selNext` by (dx, dy),
 // groups with all their descendants.
-void moveObjects(DrawObject *first, int dx, int dy);
+void moveObjects(DrawObject* first, int dx, int dy);
 
 // The rectangle covering the chain from `first` through `selNext`, each object
 // widened by half its pen width, groups by their children. (0,0,0,0) for an
 // empty chain. Flat rectangles (a horizontal polyline) count, so the result
 // always covers every object.
-RECT chainBounds(const DrawObject *first);
+RECT chainBounds(const DrawObject* first);
 
 // Sets a group's bounds to the union of its children's bounds (via `next`).
 // Not recursive; a group without children and other kinds are unchanged.
-void updateGroupBounds(DrawObject *group);
+void updateGroupBounds(DrawObject* group);
 
 // Sets a point object's bounds to the box of its points.
-void updatePointBounds(DrawObject *obj);
+void updatePointBounds(DrawObject* obj);
 
 // Sets a LINE's bounds to its end points' box widened by LINE_MARGIN.
-void updateLineBounds(DrawObject *line);
+void updateLineBounds(DrawObject* line);
 
 // Whether the object's bounds and `rect` share a point (edges count).
-bool boundsTouchRect(const DrawObject *obj, const RECT &rect);
+bool boundsTouchRect(const DrawObject* obj, const RECT& rect);
 
 // boundsTouchRect(a, bounds of b).
-bool boundsOverlap(const DrawObject *a, const DrawObject *b);
+bool boundsOverlap(const DrawObject* a, const DrawObject* b);
 
 // Bytes the chain from `first` through `selNext` takes in the clipboard's record
 // layout: groups with their children and end marker.
-uint32_t chainByteSize(const DrawObject *first);
+uint32_t chainByteSize(const DrawObject* first);
 
 // Replaces the object's description with a copy of `text` (null or empty
 // removes it). Returns false, leaving the object unchanged, when memory runs out
 // or the text does not fit the 16-bit length.
-bool setDescription(DrawObject *obj, const char *text);
+bool setDescription(DrawObject* obj, const char* text);
 
-RECT toRect(const Bounds16 &b);
+RECT toRect(const Bounds16& b);

@@ -9,7 +9,7 @@
 
 namespace {
 
-void scaleTextSize(DrawObject *text, float sx, float sy) {
+void scaleTextSize(DrawObject* text, float sx, float sy) {
   text->textSize = truncCoord(text->textSize * textScaleFactor(sx, sy) + 0.5f);
 }
 
@@ -29,15 +29,15 @@ struct CentreMap {
   int16_t y(int v) const { return truncCoord(ny + std::trunc((v - oy) * sy)); }
 };
 
-template <typename Map> void mapArc(DrawObject *arc, const Map &m) {
+template <typename Map> void mapArc(DrawObject* arc, const Map& m) {
   arc->startX = m.x(arc->startX), arc->startY = m.y(arc->startY);
   arc->endX = m.x(arc->endX), arc->endY = m.y(arc->endY);
-  Bounds16 &e = arc->ellipse;
+  Bounds16& e = arc->ellipse;
   e = {m.x(e.left), m.y(e.top), m.x(e.right), m.y(e.bottom)};
   updateArcBounds(arc);
 }
 
-RECT unionWidened(const Bounds16 &a, const Bounds16 &b, int penWidth) {
+RECT unionWidened(const Bounds16& a, const Bounds16& b, int penWidth) {
   const int half = penWidth / 2;
   return {std::min(a.left, b.left) - half, std::min(a.top, b.top) - half,
           std::max(a.right, b.right) + half, std::max(a.bottom, b.bottom) + half};
@@ -49,7 +49,7 @@ float textScaleFactor(float sx, float sy) {
   return sx * sy <= 1 ? std::max(sx, sy) : std::min(sx, sy);
 }
 
-RECT stretchObject(DrawObject *obj, POINT p, POINT q, TextFitter fitText) {
+RECT stretchObject(DrawObject* obj, POINT p, POINT q, TextFitter fitText) {
   const int nl = std::min(p.x, q.x), nr = std::max(p.x, q.x);
   const int nt = std::min(p.y, q.y), nb = std::max(p.y, q.y);
   const Bounds16 old = obj->bounds;
@@ -79,7 +79,7 @@ RECT stretchObject(DrawObject *obj, POINT p, POINT q, TextFitter fitText) {
   case UNPOLY:
   case SPLINE: {
     const BoxMap map{old.left, old.top, nl, nt, sx, sy};
-    for (Point16 &pt : obj->pointList())
+    for (Point16& pt : obj->pointList())
       pt = {map.x(pt.x), map.y(pt.y)};
     obj->bounds = target;
     break;
@@ -98,13 +98,13 @@ RECT stretchObject(DrawObject *obj, POINT p, POINT q, TextFitter fitText) {
   return unionWidened(old, obj->bounds, penWidth);
 }
 
-int scaleChain(DrawObject *first, float ox, float oy, float nx, float ny, float sx, float sy,
+int scaleChain(DrawObject* first, float ox, float oy, float nx, float ny, float sx, float sy,
                TextFitter fitText) {
   const CentreMap map{ox, oy, nx, ny, sx, sy};
   int widest = first ? first->penWidth : 0;
-  for (DrawObject *obj = first; obj; obj = obj->selNext) {
+  for (DrawObject* obj = first; obj; obj = obj->selNext) {
     widest = std::max<int>(widest, obj->penWidth);
-    Bounds16 &b = obj->bounds;
+    Bounds16& b = obj->bounds;
     switch (obj->kind) {
     case ABC:
       scaleTextSize(obj, sx, sy);
@@ -125,7 +125,7 @@ int scaleChain(DrawObject *first, float ox, float oy, float nx, float ny, float 
     case POLY:
     case UNPOLY:
     case SPLINE:
-      for (Point16 &pt : obj->pointList())
+      for (Point16& pt : obj->pointList())
         pt = {map.x(pt.x), map.y(pt.y)};
       updatePointBounds(obj);
       break;

@@ -7,7 +7,7 @@
 #include "shell/editor_state.h"
 
 namespace {
-int chainLength(const DrawObject *first) {
+int chainLength(const DrawObject* first) {
   int n = 0;
   for (; first; first = first->selNext)
     ++n;
@@ -24,12 +24,12 @@ bool takeUndoSnapshot() {
                     MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-DrawObject *swapUndo(DrawObject *snapshot) {
-  EditorState &s = editorState;
-  DrawObject *oldHead = s.selectionHead;
+DrawObject* swapUndo(DrawObject* snapshot) {
+  EditorState& s = editorState;
+  DrawObject* oldHead = s.selectionHead;
   s.selectionHead = snapshot;
-  DrawObject *q = oldHead;
-  DrawObject *p = snapshot;
+  DrawObject* q = oldHead;
+  DrawObject* p = snapshot;
   while (q && p) {
     q->prev->next = p;
     if (p->prev)

@@ -16,7 +16,7 @@ bool takeUndoSnapshot();
 // `snapshot` in the drawing list and the selection. Both chains must hold the
 // same number of objects (see snapshotFitsSelection). Returns the objects taken
 // out, linked like the snapshot was; the caller makes them the new snapshot.
-DrawObject *swapUndo(DrawObject *snapshot);
+DrawObject* swapUndo(DrawObject* snapshot);
 
 // Whether the snapshot still stands for the selection: both chains have the same
 // length and a selection exists. A tool choice or a click outside the canvas can

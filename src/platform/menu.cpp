@@ -7,14 +7,14 @@ HMENU CreateMenu() { return new MenuRecord; }
 BOOL DestroyMenu(HMENU menu) {
   if (!menu)
     return FALSE;
-  for (MenuItem &item : menu->items)
+  for (MenuItem& item : menu->items)
     if (item.flags & MF_POPUP)
       DestroyMenu(item.popup);
   delete menu;
   return TRUE;
 }
 
-BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char *text) {
+BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char* text) {
   if (!menu)
     return FALSE;
   MenuItem item;
@@ -31,20 +31,20 @@ BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char *text) {
 HMENU GetSubMenu(HMENU menu, int position) {
   if (!menu || position < 0 || position >= static_cast<int>(menu->items.size()))
     return nullptr;
-  const MenuItem &item = menu->items[position];
+  const MenuItem& item = menu->items[position];
   return (item.flags & MF_POPUP) ? item.popup : nullptr;
 }
 
 int GetMenuItemCount(HMENU menu) { return menu ? static_cast<int>(menu->items.size()) : -1; }
 
-MenuItem *findMenuItem(HMENU menu, UINT item, UINT flags) {
+MenuItem* findMenuItem(HMENU menu, UINT item, UINT flags) {
   if (!menu)
     return nullptr;
   if (flags & MF_BYPOSITION)
     return item < menu->items.size() ? &menu->items[item] : nullptr;
-  for (MenuItem &entry : menu->items) {
+  for (MenuItem& entry : menu->items) {
     if (entry.flags & MF_POPUP) {
-      if (MenuItem *found = findMenuItem(entry.popup, item, flags))
+      if (MenuItem* found = findMenuItem(entry.popup, item, flags))
         return found;
     } else if (!(entry.flags & MF_SEPARATOR) && entry.id == item) {
       return &entry;
@@ -54,7 +54,7 @@ MenuItem *findMenuItem(HMENU menu, UINT item, UINT flags) {
 }
 
 int CheckMenuItem(HMENU menu, UINT item, UINT check) {
-  MenuItem *entry = findMenuItem(menu, item, check);
+  MenuItem* entry = findMenuItem(menu, item, check);
   if (!entry)
     return -1;
   int previous = entry->flags & MF_CHECKED;
@@ -63,7 +63,7 @@ int CheckMenuItem(HMENU menu, UINT item, UINT check) {
 }
 
 int EnableMenuItem(HMENU menu, UINT item, UINT enable) {
-  MenuItem *entry = findMenuItem(menu, item, enable);
+  MenuItem* entry = findMenuItem(menu, item, enable);
   if (!entry)
     return -1;
   int previous = entry->flags & (MF_GRAYED | MF_DISABLED);
@@ -72,6 +72,6 @@ int EnableMenuItem(HMENU menu, UINT item, UINT enable) {
 }
 
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
-  MenuItem *entry = findMenuItem(menu, item, flags);
+  MenuItem* entry = findMenuItem(menu, item, flags);
   return entry ? entry->flags : static_cast<UINT>(-1);
 }

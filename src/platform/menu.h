@@ -30,7 +30,7 @@ struct MenuRecord {
 
 HMENU CreateMenu();
 BOOL DestroyMenu(HMENU menu); // also destroys its popups
-BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char *text);
+BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char* text);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 
@@ -41,4 +41,4 @@ int EnableMenuItem(HMENU menu, UINT item, UINT enable);
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 
 // The item with command `id` (or at `position` with MF_BYPOSITION), or null.
-MenuItem *findMenuItem(HMENU menu, UINT item, UINT flags);
+MenuItem* findMenuItem(HMENU menu, UINT item, UINT flags);

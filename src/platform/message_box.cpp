@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-MessageBoxHandler &currentHandler() {
+MessageBoxHandler& currentHandler() {
   static MessageBoxHandler handler;
   return handler;
 }
@@ -21,7 +21,7 @@ int closedAnswer(UINT type) {
 }
 } // namespace
 
-int MessageBox(HWND owner, const char *text, const char *caption, UINT type) {
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   if (currentHandler())
     return currentHandler()(owner, text, caption, type);
   std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");

@@ -25,9 +25,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 using MessageBoxHandler =
-    std::function<int(HWND owner, const char *text, const char *caption, UINT type)>;
+    std::function<int(HWND owner, const char* text, const char* caption, UINT type)>;
 
-int MessageBox(HWND owner, const char *text, const char *caption, UINT type);
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // Installs `handler` (an empty one restores the default) and returns the previous one.
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);

@@ -20,18 +20,18 @@ struct DrawingSettings {
   int16_t minorGridY = 10;
   int16_t showGrid = 0;   // 0 or -1 (any non-zero value means shown)
   int16_t snapToGrid = 0; // 0 or -1 (any non-zero value means on)
-  friend bool operator==(const DrawingSettings &, const DrawingSettings &) = default;
+  friend bool operator==(const DrawingSettings&, const DrawingSettings&) = default;
 };
 
 struct EditorState {
   // Document. drawingHead owns the drawing list; the selection chain owns nothing.
-  DrawObject *drawingHead = nullptr;
-  DrawObject *drawingTail = nullptr;
-  DrawObject *selectionHead = nullptr;
-  DrawObject *selectionTail = nullptr;
-  DrawObject *undoList = nullptr; // owned detached chain
-  DrawObject *libraryHead = nullptr;
-  DrawObject *libraryCurrent = nullptr;
+  DrawObject* drawingHead = nullptr;
+  DrawObject* drawingTail = nullptr;
+  DrawObject* selectionHead = nullptr;
+  DrawObject* selectionTail = nullptr;
+  DrawObject* undoList = nullptr; // owned detached chain
+  DrawObject* libraryHead = nullptr;
+  DrawObject* libraryCurrent = nullptr;
   int16_t libraryOpen = 0;
   char fileName[FILE_NAME_MAX + 1] = "noname.qlr";
   int16_t isDirty = 0;

@@ -19,14 +19,14 @@ protected:
   long liveAtStart = 0;
 };
 
-bool allZeroExcept(const DrawObject *obj) {
+bool allZeroExcept(const DrawObject* obj) {
   DrawObject expected{};
   expected.kind = obj->kind;
   expected.textLength = obj->textLength;
   expected.pointCount = obj->pointCount;
   if (std::memcmp(&expected, obj, sizeof expected) != 0)
     return false;
-  const char *var = obj->text();
+  const char* var = obj->text();
   for (size_t i = 0; i < variableBytes(obj); ++i)
     if (var[i])
       return false;
@@ -43,9 +43,9 @@ TEST_F(ObjectListTest, NewObjectIsZeroFilledAndSizedByKind) {
       {SPLINE, 3, 0, 3, 12}, {ABC, 6, 6, 0, 6},   {POLY, 2, 0, 2, 8},
       {BOX, 99, 0, 0, 0},    {GROUP, 5, 0, 0, 0}, {LIST_HEAD, 0, 0, 0, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    DrawObject *obj = newObject(c.kind, c.size);
+    DrawObject* obj = newObject(c.kind, c.size);
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(obj->kind, c.kind);
     EXPECT_EQ(obj->textLength, c.textLength);
@@ -58,11 +58,11 @@ TEST_F(ObjectListTest, NewObjectIsZeroFilledAndSizedByKind) {
 }
 
 TEST_F(ObjectListTest, AppendLinksOnlyPredecessorAndNewObject) {
-  DrawObject *head = newObject(LIST_HEAD, 0);
-  DrawObject *a = appendObject(head, BOX, 0);
-  DrawObject *b = newObject(BOX, 0);
+  DrawObject* head = newObject(LIST_HEAD, 0);
+  DrawObject* a = appendObject(head, BOX, 0);
+  DrawObject* b = newObject(BOX, 0);
   a->next = b; // a follower that append must not relink
-  DrawObject *c = appendObject(a, ELLIPSE, 0);
+  DrawObject* c = appendObject(a, ELLIPSE, 0);
   EXPECT_EQ(head->next, a);
   EXPECT_EQ(a->next, c);
   EXPECT_EQ(c->prev, a);
@@ -76,10 +76,10 @@ TEST_F(ObjectListTest, AppendLinksOnlyPredecessorAndNewObject) {
 }
 
 TEST_F(ObjectListTest, FreeWithoutWholeChainFreesOnlyTheFirst) {
-  DrawObject *first =
+  DrawObject* first =
       chain({makeGroup({makeBox(0, 0, 1, 1), makeBox(2, 2, 3, 3)}), makeBox(5, 5, 6, 6)});
   ASSERT_TRUE(setDescription(first, "group"));
-  DrawObject *second = first->next;
+  DrawObject* second = first->next;
   long before = heapLiveBlocks();
   freeObjects(first, false, false);
   EXPECT_EQ(heapLiveBlocks(), before - 4); // group, description, two children
@@ -88,9 +88,9 @@ TEST_F(ObjectListTest, FreeWithoutWholeChainFreesOnlyTheFirst) {
 }
 
 TEST_F(ObjectListTest, FreeViaSelectionFollowsSelNextNotNext) {
-  DrawObject *a = makeBox(0, 0, 1, 1);
-  DrawObject *b = makeBox(0, 0, 1, 1);
-  DrawObject *c = makeBox(0, 0, 1, 1);
+  DrawObject* a = makeBox(0, 0, 1, 1);
+  DrawObject* b = makeBox(0, 0, 1, 1);
+  DrawObject* c = makeBox(0, 0, 1, 1);
   a->next = b;    // list order a, b
   a->selNext = c; // selection a, c
   freeObjects(a, true, true);
@@ -98,16 +98,16 @@ TEST_F(ObjectListTest, FreeViaSelectionFollowsSelNextNotNext) {
 }
 
 TEST_F(ObjectListTest, CopyObjectCopiesBytesAndDescriptionButKeepsLinks) {
-  DrawObject *group = makeGroup({makeText("ab\r\nc", 2)});
+  DrawObject* group = makeGroup({makeText("ab\r\nc", 2)});
   ASSERT_TRUE(setDescription(group, "abc"));
   EXPECT_EQ(group->descLength, 4);
-  DrawObject *copy = copyObject(group);
+  DrawObject* copy = copyObject(group);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->child, group->child);
   EXPECT_NE(copy->desc, group->desc);
   EXPECT_STREQ(copy->desc, "abc");
 
-  DrawObject *text = copyObject(group->child);
+  DrawObject* text = copyObject(group->child);
   EXPECT_EQ(text->textLength, 6);
   EXPECT_EQ(std::memcmp(text->text(), "ab\r\nc", 6), 0);
   freeObjects(text, false, false);
@@ -120,19 +120,19 @@ TEST_F(ObjectListTest, CopyObjectCopiesBytesAndDescriptionButKeepsLinks) {
 }
 
 TEST_F(ObjectListTest, CopySelectionChainCopiesInSelectionOrderAtEveryDepth) {
-  DrawObject *inner = makeGroup({makeBox(1, 1, 2, 2), makePoly(POLY, {{0, 0}, {5, 5}, {9, 0}})});
-  DrawObject *outer = makeGroup({inner, makeLine(0, 0, 10, 10)});
-  DrawObject *a = makeBox(0, 0, 5, 5);
-  DrawObject *b = outer;
-  DrawObject *c = makeText("x");
+  DrawObject* inner = makeGroup({makeBox(1, 1, 2, 2), makePoly(POLY, {{0, 0}, {5, 5}, {9, 0}})});
+  DrawObject* outer = makeGroup({inner, makeLine(0, 0, 10, 10)});
+  DrawObject* a = makeBox(0, 0, 5, 5);
+  DrawObject* b = outer;
+  DrawObject* c = makeText("x");
   // Selection order a, c, b differs from any list order.
   a->selNext = c;
   c->selNext = b;
-  DrawObject *copy = copySelectionChain(a);
+  DrawObject* copy = copySelectionChain(a);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->prev, nullptr);
   std::vector<int> kinds;
-  for (DrawObject *o = copy; o; o = o->next) {
+  for (DrawObject* o = copy; o; o = o->next) {
     kinds.push_back(o->kind);
     EXPECT_EQ(o->selNext, o->next);
     if (o->next) {
@@ -140,9 +140,9 @@ TEST_F(ObjectListTest, CopySelectionChainCopiesInSelectionOrderAtEveryDepth) {
     }
   }
   EXPECT_EQ(kinds, (std::vector<int>{BOX, ABC, GROUP}));
-  DrawObject *outerCopy = copy->next->next;
+  DrawObject* outerCopy = copy->next->next;
   ASSERT_NE(outerCopy->child, outer->child);
-  DrawObject *innerCopy = outerCopy->child;
+  DrawObject* innerCopy = outerCopy->child;
   EXPECT_NE(innerCopy, inner);
   EXPECT_NE(innerCopy->child, inner->child);
   EXPECT_EQ(innerCopy->child->next->pointCount, 3);
@@ -155,10 +155,10 @@ TEST_F(ObjectListTest, CopySelectionChainCopiesInSelectionOrderAtEveryDepth) {
 }
 
 TEST_F(ObjectListTest, CopySelectionChainResetsLineBounds) {
-  DrawObject *line = makeLine(100, 50, 40, 80);
+  DrawObject* line = makeLine(100, 50, 40, 80);
   EXPECT_EQ(line->bounds, (Bounds16{28, 38, 112, 92}));
   line->bounds = {0, 0, 0, 0};
-  DrawObject *copy = copySelectionChain(line);
+  DrawObject* copy = copySelectionChain(line);
   EXPECT_EQ(copy->bounds, (Bounds16{28, 38, 112, 92}));
   freeObjects(copy, true, false);
   freeObjects(line, false, false);
@@ -166,13 +166,13 @@ TEST_F(ObjectListTest, CopySelectionChainResetsLineBounds) {
 
 // Whichever allocation fails, the result is null and nothing is left behind.
 TEST_F(ObjectListTest, CopySelectionChainNeverReturnsAPartialChain) {
-  DrawObject *src =
+  DrawObject* src =
       chain({makeBox(0, 0, 5, 5), makeGroup({makeText("hi"), makeGroup({makeBox(1, 1, 2, 2)})}),
              makeLine(0, 0, 3, 3)});
   setDescription(src, "first");
   setDescription(src->next->child, "nested");
   long before = heapLiveBlocks();
-  DrawObject *full = copySelectionChain(src);
+  DrawObject* full = copySelectionChain(src);
   long blocks = heapLiveBlocks() - before;
   freeObjects(full, true, false);
   ASSERT_EQ(blocks, 8);
@@ -187,14 +187,14 @@ TEST_F(ObjectListTest, CopySelectionChainNeverReturnsAPartialChain) {
 }
 
 TEST_F(ObjectListTest, MoveObjectsMovesEveryDescendant) {
-  DrawObject *arc = makeArc(PIE, {0, 0, 20, 20}, {20, 10}, {10, 0});
-  DrawObject *group =
+  DrawObject* arc = makeArc(PIE, {0, 0, 20, 20}, {20, 10}, {10, 0});
+  DrawObject* group =
       makeGroup({makeLine(0, 0, 10, 10), makeGroup({arc, makePoly(SPLINE, {{1, 1}, {4, 9}})})});
-  DrawObject *box = makeBox(0, 0, 5, 5);
+  DrawObject* box = makeBox(0, 0, 5, 5);
   box->selNext = group;
   moveObjects(box, 3, -2);
   EXPECT_EQ(box->bounds, (Bounds16{3, -2, 8, 3}));
-  DrawObject *line = group->child;
+  DrawObject* line = group->child;
   EXPECT_EQ(line->x1, 3);
   EXPECT_EQ(line->y2, 8);
   Bounds16 expectedLine = line->bounds;
@@ -203,27 +203,27 @@ TEST_F(ObjectListTest, MoveObjectsMovesEveryDescendant) {
   EXPECT_EQ(arc->ellipse, (Bounds16{3, -2, 23, 18}));
   EXPECT_EQ(arc->startX, 23);
   EXPECT_EQ(arc->endY, -2);
-  DrawObject *spline = arc->next;
+  DrawObject* spline = arc->next;
   EXPECT_EQ(spline->points()[1], (Point16{7, 7}));
   EXPECT_EQ(spline->bounds, (Bounds16{4, -1, 7, 7}));
   freeObjects(box, true, true);
 }
 
 TEST_F(ObjectListTest, ChainBounds) {
-  DrawObject *box5 = makeBox(10, 10, 50, 40, 5);
+  DrawObject* box5 = makeBox(10, 10, 50, 40, 5);
   EXPECT_EQ(chainBounds(box5), (RECT{8, 8, 52, 42}));
   box5->penWidth = 1;
   EXPECT_EQ(chainBounds(box5), (RECT{10, 10, 50, 40}));
   EXPECT_EQ(chainBounds(nullptr), (RECT{0, 0, 0, 0}));
 
   // A group contributes its children, not its own bounds.
-  DrawObject *line = makeLine(20, 5, 30, 5, 2);
-  DrawObject *group = makeGroup({makeBox(0, 0, 10, 10, 4), line});
+  DrawObject* line = makeLine(20, 5, 30, 5, 2);
+  DrawObject* group = makeGroup({makeBox(0, 0, 10, 10, 4), line});
   group->bounds = {-100, -100, 100, 100};
   EXPECT_EQ(chainBounds(group), (RECT{-2, -8, 43, 18}));
 
   // A flat polyline still counts.
-  DrawObject *flat = makePoly(UNPOLY, {{60, 70}, {90, 70}});
+  DrawObject* flat = makePoly(UNPOLY, {{60, 70}, {90, 70}});
   box5->selNext = flat;
   EXPECT_EQ(chainBounds(box5), (RECT{10, 10, 90, 70}));
   freeObjects(box5, true, true);
@@ -231,19 +231,19 @@ TEST_F(ObjectListTest, ChainBounds) {
 }
 
 TEST_F(ObjectListTest, UpdateGroupAndPointBounds) {
-  DrawObject *group = makeGroup({makeBox(5, 6, 7, 8), makeBox(-1, 10, 3, 12, 9)});
+  DrawObject* group = makeGroup({makeBox(5, 6, 7, 8), makeBox(-1, 10, 3, 12, 9)});
   EXPECT_EQ(group->bounds, (Bounds16{-1, 6, 7, 12}));
-  DrawObject *empty = newObject(GROUP, 0);
+  DrawObject* empty = newObject(GROUP, 0);
   empty->bounds = {1, 2, 3, 4};
   updateGroupBounds(empty);
   EXPECT_EQ(empty->bounds, (Bounds16{1, 2, 3, 4}));
-  DrawObject *poly = makePoly(POLY, {{5, -3}, {-2, 8}, {4, 4}});
+  DrawObject* poly = makePoly(POLY, {{5, -3}, {-2, 8}, {4, 4}});
   EXPECT_EQ(poly->bounds, (Bounds16{-2, -3, 5, 8}));
   freeObjects(chain({group, empty, poly}), true, false);
 }
 
 TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
-  DrawObject *box = makeBox(10, 10, 20, 20);
+  DrawObject* box = makeBox(10, 10, 20, 20);
   struct Case {
     RECT rect;
     bool touches;
@@ -252,9 +252,9 @@ TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
       {{0, 0, 10, 10}, true},    {{30, 30, 15, 15}, true},  {{12, 12, 13, 13}, true},
       {{10, 21, 20, 25}, false},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
     EXPECT_EQ(boundsTouchRect(box, c.rect), c.touches) << c.rect.left << "," << c.rect.top;
-  DrawObject *other = makeBox(20, 0, 25, 10);
+  DrawObject* other = makeBox(20, 0, 25, 10);
   EXPECT_TRUE(boundsOverlap(box, other));
   other->bounds.left = 21;
   EXPECT_FALSE(boundsOverlap(box, other));
@@ -262,9 +262,9 @@ TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
 }
 
 TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
-  DrawObject *group = makeGroup({makeBox(0, 0, 1, 1), makePoly(POLY, {{0, 0}, {1, 1}, {2, 0}})});
+  DrawObject* group = makeGroup({makeBox(0, 0, 1, 1), makePoly(POLY, {{0, 0}, {1, 1}, {2, 0}})});
   EXPECT_EQ(chainByteSize(group), 182u);
-  DrawObject *text = makeText("ab\r\nc", 2);
+  DrawObject* text = makeText("ab\r\nc", 2);
   setDescription(text, "abc");
   group->selNext = text;
   EXPECT_EQ(chainByteSize(group), 182u + 56 + 4 + 6);
@@ -272,7 +272,7 @@ TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
 }
 
 TEST_F(ObjectListTest, SetDescription) {
-  DrawObject *box = makeBox(0, 0, 1, 1);
+  DrawObject* box = makeBox(0, 0, 1, 1);
   ASSERT_TRUE(setDescription(box, "abc"));
   EXPECT_EQ(box->descLength, 4);
   heapFailAllocation(1);

@@ -17,10 +17,10 @@ protected:
   void SetUp() override {
     HeapCheckedTest::SetUp();
     resetEditorState();
-    EditorState &s = editorState;
+    EditorState& s = editorState;
     s.drawingHead = s.drawingTail = newObject(LIST_HEAD, 0);
     for (int i = 0; i < 4; ++i) {
-      DrawObject *box = appendObject(s.drawingTail, BOX, 0);
+      DrawObject* box = appendObject(s.drawingTail, BOX, 0);
       box->bounds = {int16_t(i * 10), 0, int16_t(i * 10 + 5), 5};
       s.drawingTail = box;
       boxes.push_back(box);
@@ -35,10 +35,10 @@ protected:
   }
 
   void select(std::initializer_list<int> indexes) {
-    EditorState &s = editorState;
+    EditorState& s = editorState;
     s.selectionHead = s.selectionTail = nullptr;
     for (int i : indexes) {
-      DrawObject *o = boxes[i];
+      DrawObject* o = boxes[i];
       o->selNext = nullptr;
       (s.selectionTail ? s.selectionTail->selNext : s.selectionHead) = o;
       s.selectionTail = o;
@@ -48,8 +48,8 @@ protected:
   // Left edges of the drawing list, front to back checks of next/prev.
   std::vector<int> drawingLefts() {
     std::vector<int> lefts;
-    DrawObject *prev = editorState.drawingHead;
-    for (DrawObject *o = prev->next; o; prev = o, o = o->next) {
+    DrawObject* prev = editorState.drawingHead;
+    for (DrawObject* o = prev->next; o; prev = o, o = o->next) {
       EXPECT_EQ(o->prev, prev);
       lefts.push_back(o->bounds.left);
     }
@@ -59,7 +59,7 @@ protected:
 
   void undo() { editorState.undoList = swapUndo(editorState.undoList); }
 
-  std::vector<DrawObject *> boxes;
+  std::vector<DrawObject*> boxes;
 };
 
 TEST_F(UndoSnapshotTest, UndoRestoresAndSecondUndoRedoes) {
@@ -91,17 +91,17 @@ TEST_F(UndoSnapshotTest, AdjacentSelectedObjectsSwapCleanly) {
   moveObjects(editorState.selectionHead, 0, 7);
   undo();
   EXPECT_EQ(drawingLefts(), (std::vector<int>{0, 10, 20, 30}));
-  for (DrawObject *o = editorState.drawingHead->next; o; o = o->next)
+  for (DrawObject* o = editorState.drawingHead->next; o; o = o->next)
     EXPECT_EQ(o->bounds.top, 0);
   undo();
-  for (DrawObject *o = editorState.drawingHead->next; o; o = o->next)
+  for (DrawObject* o = editorState.drawingHead->next; o; o = o->next)
     EXPECT_EQ(o->bounds.top, 7);
 }
 
 TEST_F(UndoSnapshotTest, UndoOfAGroupKeepsMembersAndDrawingOrder) {
   // Replace box 1 by a group of two boxes.
-  DrawObject *group = makeGroup({makeBox(50, 50, 60, 60), makeBox(70, 70, 80, 80)});
-  DrawObject *box = boxes[1];
+  DrawObject* group = makeGroup({makeBox(50, 50, 60, 60), makeBox(70, 70, 80, 80)});
+  DrawObject* box = boxes[1];
   group->prev = box->prev, group->next = box->next;
   box->prev->next = group, box->next->prev = group;
   freeObjects(box, false, false);
@@ -110,7 +110,7 @@ TEST_F(UndoSnapshotTest, UndoOfAGroupKeepsMembersAndDrawingOrder) {
   ASSERT_TRUE(takeUndoSnapshot());
   moveObjects(group, 5, 5);
   undo();
-  DrawObject *restored = editorState.drawingHead->next->next;
+  DrawObject* restored = editorState.drawingHead->next->next;
   ASSERT_EQ(restored->kind, GROUP);
   EXPECT_EQ(restored->child->bounds, (Bounds16{50, 50, 60, 60}));
   EXPECT_EQ(restored->child->next->bounds, (Bounds16{70, 70, 80, 80}));
@@ -121,7 +121,7 @@ TEST_F(UndoSnapshotTest, OutOfMemoryAsksAndTheAnswerDecides) {
   select({0, 1});
   std::vector<std::string> asked;
   int answer = IDNO;
-  setMessageBoxHandler([&](HWND, const char *text, const char *caption, UINT type) {
+  setMessageBoxHandler([&](HWND, const char* text, const char* caption, UINT type) {
     asked.push_back(text);
     EXPECT_STREQ(caption, "QUILLORA");
     EXPECT_EQ(type, MB_YESNO | MB_ICONQUESTION);
