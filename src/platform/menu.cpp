@@ -14,16 +14,16 @@ BOOL DestroyMenu(HMENU menu) {
   return TRUE;
 }
 
-BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char* text) {
+BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, const char* text) {
   if (!menu)
     return FALSE;
   MenuItem item;
   item.flags = flags;
   item.text = text ? text : "";
   if (flags & MF_POPUP)
-    item.popup = reinterpret_cast<HMENU>(static_cast<uintptr_t>(idOrPopup));
+    item.popup = reinterpret_cast<HMENU>(idOrPopup);
   else
-    item.id = idOrPopup;
+    item.id = static_cast<UINT>(idOrPopup);
   menu->items.push_back(std::move(item));
   return TRUE;
 }

@@ -30,7 +30,7 @@ struct MenuRecord {
 
 HMENU CreateMenu();
 BOOL DestroyMenu(HMENU menu); // also destroys its popups
-BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, const char* text);
+BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, const char* text);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 

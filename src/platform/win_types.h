@@ -8,6 +8,7 @@ using WORD = uint16_t;
 using DWORD = uint32_t;
 using BOOL = int;
 using UINT = unsigned int;
+using UINT_PTR = uintptr_t; // a command number or a handle, as AppendMenu takes
 using COLORREF = uint32_t;
 
 constexpr BOOL FALSE = 0;
