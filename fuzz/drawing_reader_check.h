@@ -1,0 +1,62 @@
+// What the drawing reader must do with any bytes: never crash, free all it
+// allocates, and hand back objects that write and read back to the very same
+// bytes. The fuzzer runs this on every input it makes; the tests run it on every
+// input that ever broke the reader. A broken promise aborts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "model/object_heap.h"
+#include "model/object_list.h"
+#include "persist/drawing_image.h"
+#include "persist/object_records.h"
+
+inline std::vector<uint8_t> drawingImageOf(const DrawingSettings& settings,
+                                           const DrawObject* first) {
+  std::vector<uint8_t> image(drawingImageSize(first));
+  ByteWriter out(image.data(), image.size());
+  writeDrawingImage(settings, first, out);
+  if (out.overflowed() || out.written() != image.size())
+    std::abort();
+  return image;
+}
+
+// Reads a whole drawing image after a new sentinel; returns the sentinel (owned
+// by the caller) or null when the image is not a drawing or reading failed.
+inline DrawObject* readDrawingImage(const uint8_t* data, size_t size, DrawingPreamble& preamble) {
+  ByteReader in(data, size);
+  if (!readDrawingPreamble(in, preamble))
+    return nullptr;
+  DrawObject* head = newObject(LIST_HEAD, 0);
+  if (!head)
+    return nullptr;
+  if (readObjects(head, false, in, preamble.version13).status != ReadStatus::Ok) {
+    if (head->next)
+      std::abort(); // a failed read must leave the sentinel as it was
+    freeObjects(head, false, false);
+    return nullptr;
+  }
+  return head;
+}
+
+inline void checkDrawingReader(const uint8_t* data, size_t size) {
+  long liveBefore = heapLiveBlocks();
+  DrawingPreamble preamble;
+  if (DrawObject* head = readDrawingImage(data, size, preamble)) {
+    std::vector<uint8_t> image = drawingImageOf(preamble.settings, head->next);
+    DrawingPreamble again;
+    DrawObject* reread = readDrawingImage(image.data(), image.size(), again);
+    if (!reread || drawingImageOf(again.settings, reread->next) != image)
+      std::abort();
+    // The model's walks over what was read: bounds and copies of the whole list.
+    chainBounds(head->next);
+    freeObjects(copySelectionChain(head->next), true, false);
+    freeObjects(reread, true, false);
+    freeObjects(head, true, false);
+  }
+  if (heapLiveBlocks() != liveBefore)
+    std::abort();
+}

@@ -1,0 +1,98 @@
+// qlrtool: work on drawing files from the command line. Commands are rows of
+// the table below; adding one means writing its function and adding its row.
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "cli/commands.h"
+#include "platform/message_box.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* operands; // as shown in the usage line
+  int operandCount;
+  const char* help; // lines after the usage line
+  int (*run)(const CommandArgs&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"info", "FILE", 1,
+     "Print the drawing in FILE as JSON on standard output: its version (\"1.4\" or\n"
+     "\"1.3\"), its settings as stored, and its objects with all their fields,\n"
+     "groups with their children. Texts and descriptions are decoded from\n"
+     "Windows-1252.",
+     runInfoCommand},
+    {"upgrade", "IN OUT", 2,
+     "Write the drawing in IN as a version 1.4 drawing file OUT (IN and OUT may be\n"
+     "the same file). Objects and settings are copied unchanged; an existing OUT\n"
+     "is replaced only once the new file has been written completely.",
+     runUpgradeCommand},
+};
+
+void printUsageLines(std::FILE* to) {
+  std::fprintf(to, "Usage: qlrtool COMMAND [OPERANDS]\n       qlrtool COMMAND --help\n");
+}
+
+void printHelp() {
+  printUsageLines(stdout);
+  std::printf("\nWork on Quillora drawing files (.qlr).\n\nCommands:\n");
+  for (const Command& c : COMMANDS) {
+    std::printf("\n  %s %s\n", c.name, c.operands);
+    for (std::string_view rest = c.help; !rest.empty();) {
+      size_t end = rest.find('\n');
+      std::printf("      %.*s\n", static_cast<int>(rest.substr(0, end).size()), rest.data());
+      rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
+    }
+  }
+  std::printf("\n  help, --help\n      Show this help.\n"
+              "\nExit status: 0 on success; 1 when a file cannot be read or written or is\n"
+              "not a drawing, with the reason on standard error; 2 for a usage error.\n");
+}
+
+void printCommandHelp(const Command& c) {
+  std::printf("Usage: qlrtool %s %s\n\n%s\n", c.name, c.operands, c.help);
+}
+
+int usageError(const char* problem) {
+  std::fprintf(stderr, "qlrtool: %s\n", problem);
+  printUsageLines(stderr);
+  std::fprintf(stderr, "Try 'qlrtool --help'.\n");
+  return EXIT_USAGE;
+}
+
+bool isHelpOption(const char* arg) {
+  return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h");
+}
+
+// The program's messages go to stderr, and every question is answered No, so
+// nothing is ever replaced on the strength of an unseen question.
+int printMessage(HWND, const char* text, const char*, UINT type) {
+  std::fprintf(stderr, "qlrtool: %s\n", text);
+  return (type & MB_TYPEMASK) == MB_OK ? IDOK : (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2)
+    return usageError("no command given");
+  if (isHelpOption(argv[1]) || !std::strcmp(argv[1], "help")) {
+    printHelp();
+    return EXIT_SUCCEEDED;
+  }
+  for (const Command& c : COMMANDS) {
+    if (std::strcmp(argv[1], c.name) != 0)
+      continue;
+    if (argc == 3 && isHelpOption(argv[2])) {
+      printCommandHelp(c);
+      return EXIT_SUCCEEDED;
+    }
+    if (argc - 2 != c.operandCount)
+      return usageError("wrong number of operands");
+    setMessageBoxHandler(printMessage);
+    return c.run(CommandArgs(argv + 2, argv + argc));
+  }
+  return usageError("unknown command");
+}

@@ -1,0 +1,14 @@
+#include "cli/commands.h"
+#include "cli/loaded_drawing.h"
+#include "persist/drawing_file.h"
+
+// The settings are copied as stored, not forced into the editor's range:
+// upgrading changes the version and nothing else.
+int runUpgradeCommand(const CommandArgs& args) {
+  LoadedDrawing drawing(args[0].c_str());
+  if (!drawing.ok())
+    return EXIT_FAILED;
+  if (!writeDrawingFile(nullptr, args[1].c_str(), drawing.preamble().settings, drawing.first()))
+    return EXIT_FAILED;
+  return EXIT_SUCCEEDED;
+}

@@ -1,0 +1,233 @@
+// qlrtool run as users run it: a separate process, its stdout, stderr and exit
+// status checked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "cli/json_writer.h"
+#include "persist/drawing_bytes.h"
+#include "persist/drawing_file.h"
+#include "persist/object_compare.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ToolRun {
+  int status;
+  std::string out, err;
+};
+
+class QlrtoolTest : public ::testing::Test {
+protected:
+  // Runs qlrtool with `args` (already quoted for the shell).
+  ToolRun qlrtool(const std::string& args) {
+    std::string out = dir.file("stdout"), err = dir.file("stderr");
+    std::string command = std::string(QLRTOOL_PATH) + " " + args + " >" + out + " 2>" + err;
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(err)};
+  }
+
+  std::string write(const std::string& name, const Bytes& bytes) {
+    std::string path = dir.file(name);
+    std::ofstream(path, std::ios::binary) << bytes.str();
+    return path;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(QlrtoolTest, InfoPrintsTheDrawingAsJson) {
+  DrawingSettings settings{1600, 1200, 80, 40, 10, 5, -1, 0};
+  Bytes text = recordHead(ABC, {5, 5, 50, 20}, "say \"hi\"\\now");
+  text.word(FACE_COURIER).word(13).word(STYLE_ITALIC).word(8).word(2).word(900);
+  text.raw("Caf\xE9\r\n\x80").zeros(1).zeros(4);
+  std::string path = write("a.qlr", preambleBytes("Quillora v1.4", settings) + text +
+                                        groupRecord() + pointRecord(POLY, {{1, 2}, {3, -4}}) +
+                                        recordHead(PIE, {0, 0, 8, 8})
+                                            .word(8)
+                                            .word(4)
+                                            .word(4)
+                                            .word(0)
+                                            .word(0)
+                                            .word(0)
+                                            .word(8)
+                                            .word(8) +
+                                        groupEnd() + boxRecord({1, 2, 3, 4}, "", false, LINE));
+
+  ToolRun run = qlrtool("info " + path);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string style = R"("penStyle": 0,
+      "penWidth": 3,
+      "penColor": 1122867,
+      "brushStyle": 2,
+      "brushHatch": 4,
+      "brushColor": 4478310,
+      "bkMode": 2,)";
+  const std::string childStyle = R"("penStyle": 0,
+          "penWidth": 3,
+          "penColor": 1122867,
+          "brushStyle": 2,
+          "brushHatch": 4,
+          "brushColor": 4478310,
+          "bkMode": 2,)";
+  EXPECT_EQ(run.out, R"({
+  "version": "1.4",
+  "settings": {
+    "drawingWidth": 1600,
+    "drawingHeight": 1200,
+    "majorGridX": 80,
+    "majorGridY": 40,
+    "minorGridX": 10,
+    "minorGridY": 5,
+    "showGrid": -1,
+    "snapToGrid": 0
+  },
+  "objects": [
+    {
+      "kind": "ABC",
+      "bounds": [5, 5, 50, 20],
+      )" + style + R"(
+      "desc": "say \"hi\"\\now",
+      "textFace": 60,
+      "textSize": 13,
+      "textStyle": 72,
+      "textLength": 8,
+      "lineCount": 2,
+      "escapement": 900,
+      "text": "Café\r\n€"
+    },
+    {
+      "kind": "GROUP",
+      "bounds": [0, 0, 9, 9],
+      )" + style + R"(
+      "desc": null,
+      "children": [
+        {
+          "kind": "POLY",
+          "bounds": [0, 0, 9, 9],
+          )" + childStyle +
+                         R"(
+          "desc": null,
+          "pointCount": 2,
+          "points": [[1, 2], [3, -4]]
+        },
+        {
+          "kind": "PIE",
+          "bounds": [0, 0, 8, 8],
+          )" + childStyle +
+                         R"(
+          "desc": null,
+          "startX": 8,
+          "startY": 4,
+          "endX": 4,
+          "endY": 0,
+          "ellipse": [0, 0, 8, 8]
+        }
+      ]
+    },
+    {
+      "kind": "LINE",
+      "bounds": [1, 2, 3, 4],
+      )" + style + R"(
+      "desc": null,
+      "x1": 0,
+      "y1": 0,
+      "x2": 0,
+      "y2": 0,
+      "arrowFlags": 0,
+      "arrowStyle": 0
+    }
+  ]
+}
+)");
+}
+
+TEST_F(QlrtoolTest, UpgradeRewritesAVersion13DrawingAsVersion14) {
+  std::string in =
+      write("old.qlr", preambleBytes("Quillora v1.3", {640, 480, 80, 80, 10, 10, 0, -1}) +
+                           groupRecord(true) + textRecord("x", true) + groupEnd());
+  std::string out = dir.file("new.qlr");
+
+  ToolRun run = qlrtool("upgrade " + in + " " + out);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "qlrtool: Converting " + in + " from a Quillora v1.3 File\n");
+  std::string upgraded = contents(out);
+  EXPECT_EQ(upgraded.substr(0, 13), "Quillora v1.4");
+  EXPECT_EQ(upgraded.size(), contents(in).size() + 2 * 4);
+
+  ToolRun info = qlrtool("info " + out);
+  EXPECT_EQ(info.status, 0);
+  EXPECT_NE(info.out.find(R"("version": "1.4")"), std::string::npos);
+  EXPECT_NE(info.out.find(R"("drawingWidth": 640)"), std::string::npos);
+  EXPECT_NE(info.out.find(R"("snapToGrid": -1)"), std::string::npos);
+  EXPECT_NE(info.out.find(R"("text": "x")"), std::string::npos);
+}
+
+TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
+  std::string drawing = write("ok.qlr", preambleBytes());
+  std::string junk = write("junk.qlr", Bytes().raw("not a drawing at all, not even close to one"));
+  std::string missing = dir.file("missing.qlr");
+  std::string noFolder = dir.file("none/out.qlr");
+  struct Case {
+    std::string args;
+    int status;
+    std::string err; // what stderr starts with
+  } cases[] = {
+      {"info " + missing, 1, "qlrtool: Cannot open file " + missing + "\n"},
+      {"info " + junk, 1, "qlrtool: " + junk + " NOT a Valid Quillora File\n"},
+      {"upgrade " + missing + " " + drawing, 1, "qlrtool: Cannot open file " + missing + "\n"},
+      {"upgrade " + drawing + " " + noFolder, 1, "qlrtool: Cannot create file " + noFolder + "\n"},
+      {"", 2, "qlrtool: no command given\n"},
+      {"render " + drawing, 2, "qlrtool: unknown command\n"},
+      {"info", 2, "qlrtool: wrong number of operands\n"},
+      {"upgrade " + drawing, 2, "qlrtool: wrong number of operands\n"},
+      {"info " + drawing, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    ToolRun run = qlrtool(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+    if (c.status != 0) {
+      EXPECT_EQ(run.out, "");
+    }
+  }
+  EXPECT_EQ(contents(drawing), preambleBytes().str()) << "a failed upgrade touched its input";
+}
+
+TEST_F(QlrtoolTest, HelpExplainsEveryCommand) {
+  ToolRun help = qlrtool("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* text : {"info FILE", "upgrade IN OUT", "Exit status"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  ToolRun infoHelp = qlrtool("info --help");
+  EXPECT_EQ(infoHelp.status, 0);
+  EXPECT_EQ(infoHelp.out.substr(0, 26), "Usage: qlrtool info FILE\n\n");
+}
+
+TEST(JsonQuotedTest, EscapesWhatJsonRequires) {
+  struct Case {
+    std::string text, json;
+  } cases[] = {
+      {"plain", R"("plain")"},
+      {"a\"b\\c/", R"("a\"b\\c/")"},
+      {"line\r\nnext\ttab", R"("line\r\nnext\ttab")"},
+      {std::string("\x01\x1f\b\f", 4), R"("\u0001\u001f\b\f")"},
+      {"\xE2\x82\xAC \x7F", "\"\xE2\x82\xAC \x7F\""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(jsonQuoted(c.text), c.json);
+}
+
+} // namespace

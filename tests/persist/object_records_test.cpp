@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/object_heap.h"
+#include "persist/drawing_bytes.h"
+#include "persist/object_compare.h"
+#include "persist/object_records.h"
+#include "persist/sample_drawing.h"
+
+namespace {
+
+std::vector<uint8_t> recordsOf(const DrawObject* first) {
+  std::vector<uint8_t> out(objectRecordsSize(first));
+  ByteWriter writer(out.data(), out.size());
+  writeObjects(first, writer);
+  EXPECT_FALSE(writer.overflowed());
+  EXPECT_EQ(writer.written(), out.size());
+  return out;
+}
+
+// Every test must leave the heap as it found it; `head` is a list sentinel
+// that reads link after and that is freed with whatever it holds.
+class ObjectRecordsTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    heapFailAllocation(0);
+    freeObjects(head, true, false);
+    EXPECT_EQ(heapLiveBlocks(), liveAtStart) << "blocks leaked";
+  }
+
+  ReadResult read(const std::vector<uint8_t>& bytes, bool version13 = false) {
+    ByteReader in(bytes.data(), bytes.size());
+    return readObjects(head, false, in, version13);
+  }
+
+  long liveAtStart = heapLiveBlocks();
+  DrawObject* head = newObject(LIST_HEAD, 0);
+};
+
+TEST_F(ObjectRecordsTest, RoundTripKeepsEveryKindFieldAndGroupStructure) {
+  DrawObject* original = sampleDrawing();
+  std::vector<uint8_t> bytes = recordsOf(original);
+
+  ReadResult result = read(bytes);
+  ASSERT_EQ(result.status, ReadStatus::Ok);
+  EXPECT_EQ(
+      listShape(head->next),
+      "ABC LINE BOX CRVBOX ELLIPSE CURVE SLICE PIE POLY UNPOLY GROUP(ELLIPSE GROUP(SPLINE ABC))");
+  expectSameObjects(original, head->next);
+  expectReaderLinks(head->next, head);
+  EXPECT_EQ(head->selNext, head->next);
+  EXPECT_EQ(result.last->next, nullptr);
+  EXPECT_EQ(result.last->kind, GROUP);
+  EXPECT_EQ(recordsOf(head->next), bytes) << "writing what was read changes the bytes";
+  freeObjects(original, true, false);
+}
+
+TEST_F(ObjectRecordsTest, RecordsAreLaidOutFieldByField) {
+  DrawObject* line = styled(makeLine(100, 50, 40, 80), 2);
+  line->arrowFlags = ARROW_LEFT, line->arrowStyle = 5;
+  setDescription(line, "ab");
+  DrawObject* group = makeGroup({styled(makePoly(POLY, {{1, -2}, {300, 4}}), 3)});
+  DrawObject* text = makeText("hi");
+  text->escapement = 2700;
+  DrawObject* first = chain({line, group, text});
+
+  Bytes expected;
+  expected.word(LINE).word(28).word(38).word(112).word(92).word(2).word(3).dword(RGB(2, 4, 6));
+  expected.word(2).word(2).dword(RGB(253, 2, 7)).word(1).word(3).word(0).raw("ab").zeros(1);
+  expected.zeros(8).word(100).word(50).word(40).word(80).word(ARROW_LEFT).word(5).zeros(4);
+  expected.word(GROUP).word(1).word(-2).word(300).word(4).zeros(18).word(0).word(0).zeros(8 + 16);
+  expected.word(POLY).word(1).word(-2).word(300).word(4).word(3).word(4).dword(RGB(3, 6, 9));
+  expected.word(3).word(3).dword(RGB(252, 3, 7)).word(2).word(0).word(0).zeros(8);
+  expected.word(2).word(1).word(-2).word(300).word(4).zeros(14).word(GROUP_END);
+  expected.word(ABC).zeros(8).word(0).word(0).dword(0).word(0).word(0).dword(0).word(0);
+  expected.word(0).word(0).zeros(8).word(FACE_ARIAL).word(13).word(STYLE_NORMAL).word(3);
+  expected.word(1).word(2700).raw("hi").zeros(1).zeros(4);
+  EXPECT_EQ(recordsOf(first), expected.data);
+  freeObjects(first, true, false);
+}
+
+TEST_F(ObjectRecordsTest, Version13RecordsReadWithoutDescriptions) {
+  Bytes bytes = boxRecord({1, 2, 3, 4}, "", true, ELLIPSE) + groupRecord(true) +
+                textRecord("old\r\ntext", true) + pointRecord(UNPOLY, {{1, 1}, {2, 2}}, true) +
+                groupEnd() + boxRecord({5, 6, 7, 8}, "", true);
+
+  ASSERT_EQ(read(bytes.data, true).status, ReadStatus::Ok);
+  EXPECT_EQ(listShape(head->next), "ELLIPSE GROUP(ABC UNPOLY) BOX");
+  const DrawObject* ellipse = head->next;
+  EXPECT_EQ(ellipse->bounds, (Bounds16{1, 2, 3, 4}));
+  EXPECT_EQ(ellipse->penWidth, STYLE_PEN_WIDTH);
+  EXPECT_EQ(ellipse->penColor, STYLE_PEN_COLOR);
+  EXPECT_EQ(ellipse->brushColor, STYLE_BRUSH_COLOR);
+  EXPECT_EQ(ellipse->bkMode, 2);
+  const DrawObject* text = ellipse->next->child;
+  EXPECT_STREQ(text->text(), "old\r\ntext");
+  EXPECT_EQ(text->next->points()[1], (Point16{2, 2}));
+  for (const DrawObject* o = head->next; o; o = o->next)
+    EXPECT_EQ(o->desc, nullptr);
+  expectReaderLinks(head->next, head);
+}
+
+// Damaged and hostile inputs: the reader keeps what came before the damage.
+TEST_F(ObjectRecordsTest, MalformedInputsKeepWhatCameBeforeTheDamage) {
+  const Bytes box = boxRecord({0, 0, 5, 5});
+  Bytes nested;
+  std::string nestedShape = "BOX";
+  for (int i = 0; i < MAX_GROUP_DEPTH; ++i) {
+    nested += groupRecord();
+    nestedShape = "GROUP(" + nestedShape + ")";
+  }
+  nested += box;
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::string shape;
+  } cases[] = {
+      {"empty input", Bytes(), ""},
+      {"one stray byte", box + Bytes().raw("x"), "BOX"},
+      {"record cut in its fixed part", box + box.prefix(20), "BOX"},
+      {"record cut in its description", box + boxRecord({1, 1, 2, 2}, "long text").cut(30), "BOX"},
+      {"record cut in its points", box + pointRecord(POLY, {{1, 1}, {2, 2}, {3, 3}}).cut(20),
+       "BOX"},
+      {"record cut in its text slack", box + textRecord("abc").cut(1), "BOX"},
+      {"description longer than the input", box + recordHead(BOX, {}, "", false, 0xFFFF) + box,
+       "BOX"},
+      {"text longer than the input", box + textRecord("", false, 0xFFFF), "BOX"},
+      {"point count longer than the input", box + pointRecord(SPLINE, {}, false, 32767), "BOX"},
+      {"negative point count", box + pointRecord(POLY, {{1, 1}}, false, -1) + box, "BOX"},
+      {"point object with one point is skipped", pointRecord(UNPOLY, {{1, 1}}) + box, "BOX"},
+      {"text without bytes is skipped", textRecord("", false, 0) + box, "BOX"},
+      {"unknown kinds are skipped",
+       boxRecord({}, "d", false, 99) + boxRecord({}, "", false, LIST_HEAD) +
+           boxRecord({}, "", false, 0) + box,
+       "BOX"},
+      {"GROUP_END at the top level ends reading", box + groupEnd() + box, "BOX"},
+      {"missing GROUP_END", groupRecord() + box + groupRecord() + box, "GROUP(BOX GROUP(BOX))"},
+      {"group without children is dropped", groupRecord() + groupEnd() + box + groupRecord(),
+       "BOX"},
+      {"group cut short keeps the children before the cut", groupRecord() + box + box.prefix(40),
+       "GROUP(BOX)"},
+      {"deepest nesting allowed", nested, nestedShape},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReadResult result = read(c.bytes.data);
+    ASSERT_EQ(result.status, ReadStatus::Ok);
+    EXPECT_EQ(listShape(head->next), c.shape);
+    const DrawObject* last = head;
+    while (last->next)
+      last = last->next;
+    EXPECT_EQ(result.last, last);
+    expectReaderLinks(head->next, head);
+    freeObjects(head->next, true, false);
+    head->next = nullptr;
+  }
+}
+
+TEST_F(ObjectRecordsTest, DescriptionsAndTextsAlwaysEndInNul) {
+  Bytes bytes = recordHead(BOX, {}, "abc", false, 3).zeros(16) + textRecord("xyz", false, 3);
+  ASSERT_EQ(read(bytes.data).status, ReadStatus::Ok);
+  EXPECT_EQ(head->next->descLength, 3);
+  EXPECT_STREQ(head->next->desc, "ab");
+  EXPECT_STREQ(head->next->next->text(), "xy");
+}
+
+TEST_F(ObjectRecordsTest, GroupsNestedTooDeeplyAreRefusedAndNothingChanges) {
+  DrawObject* kept = makeBox(0, 0, 1, 1);
+  head->next = head->selNext = kept;
+  Bytes bytes = boxRecord({});
+  for (int i = 0; i <= MAX_GROUP_DEPTH; ++i)
+    bytes += groupRecord();
+  bytes += boxRecord({});
+
+  ReadResult result = read(bytes.data);
+  EXPECT_EQ(result.status, ReadStatus::NestedTooDeeply);
+  EXPECT_EQ(result.last, nullptr);
+  EXPECT_EQ(head->next, kept);
+  EXPECT_EQ(head->selNext, kept);
+}
+
+TEST_F(ObjectRecordsTest, LengthsBeyondTheInputAllocateNothing) {
+  const Bytes cases[] = {
+      recordHead(BOX, {}, "", false, 0xFFFF).zeros(200),
+      textRecord("", false, 0xFFFF),
+      pointRecord(POLY, {{1, 1}, {2, 2}}, false, 32767),
+  };
+  for (const Bytes& bytes : cases) {
+    heapFailAllocation(1); // any allocation would turn the result into a failure
+    EXPECT_EQ(read(bytes.data).status, ReadStatus::Ok);
+    EXPECT_EQ(head->next, nullptr);
+  }
+}
+
+TEST_F(ObjectRecordsTest, RunningOutOfMemoryAnywhereFreesEverythingRead) {
+  DrawObject* original = sampleDrawing();
+  std::vector<uint8_t> bytes = recordsOf(original);
+  freeObjects(original, true, false);
+  DrawObject* kept = makeBox(0, 0, 1, 1);
+  head->next = kept;
+  long live = heapLiveBlocks();
+
+  int failures = 0;
+  for (long n = 1;; ++n) {
+    heapFailAllocation(n);
+    ReadResult result = read(bytes);
+    heapFailAllocation(0);
+    if (result.status == ReadStatus::Ok) {
+      freeObjects(head->next, true, false);
+      head->next = kept;
+      break;
+    }
+    ++failures;
+    EXPECT_EQ(result.status, ReadStatus::OutOfMemory);
+    EXPECT_EQ(head->next, kept);
+    EXPECT_EQ(heapLiveBlocks(), live) << "after failing allocation " << n;
+  }
+  EXPECT_EQ(failures, 15 + 5); // every object and every description of the sample
+}
+
+} // namespace
