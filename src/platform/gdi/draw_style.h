@@ -1,0 +1,47 @@
+// The attributes a device needs for one primitive, resolved from the DC: pen width in
+// device pixels, brush bits, ROP2, background and text colour, device clip.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/gdi_types.h"
+
+namespace gdi {
+
+struct DevicePen {
+  int style = PS_SOLID;
+  int width = 1; // device pixels, at least 1
+  COLORREF color = 0;
+  bool isNull() const { return style == PS_NULL; }
+  // Dash and dot styles are always drawn one pixel wide.
+  bool isStyled() const { return style >= PS_DASH && style <= PS_DASHDOTDOT; }
+  bool isWide() const { return width > 1 && !isStyled(); }
+};
+
+struct DeviceBrush {
+  UINT style = BS_SOLID;
+  COLORREF color = RGB(255, 255, 255);
+  int hatch = 0;
+  // BS_PATTERN: `bits` rows, most significant bit leftmost; a 0 bit takes the text
+  // colour, a 1 bit the background colour. A colour pattern uses `colors` instead.
+  bool monoPattern = true;
+  std::array<uint8_t, 8> bits{};
+  std::array<COLORREF, 64> colors{};
+  bool isHollow() const { return style == BS_HOLLOW; }
+};
+
+struct DrawStyle {
+  DevicePen pen;
+  DeviceBrush brush;
+  int rop2 = R2_COPYPEN;
+  int bkMode = OPAQUE;
+  COLORREF bkColor = RGB(255, 255, 255);
+  COLORREF textColor = 0;
+  RECT clip; // device pixels, right/bottom exclusive
+};
+
+// The 8x8 bits of a hatch: bit set = hatch line. Aligned to device pixel (0, 0).
+bool hatchBit(int hatch, int x, int y);
+
+} // namespace gdi

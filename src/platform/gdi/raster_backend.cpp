@@ -1,0 +1,365 @@
+#include "platform/gdi/raster_backend.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/gdi/coverage_mask.h"
+#include "platform/gdi/raster_stroke.h"
+#include "platform/gdi/rop.h"
+#include "platform/gdi/span_region.h"
+
+namespace gdi {
+
+namespace {
+
+RECT intersectRect(RECT a, RECT b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+bool isEmptyRect(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+RECT boundsOf(const POINT* points, int count) {
+  RECT r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+  for (int i = 1; i < count; ++i) {
+    r.left = std::min(r.left, points[i].x);
+    r.top = std::min(r.top, points[i].y);
+    r.right = std::max(r.right, points[i].x + 1);
+    r.bottom = std::max(r.bottom, points[i].y + 1);
+  }
+  return r;
+}
+
+void markRegion(CoverageMask& mask, const SpanRegion& region, uint8_t cls) {
+  const RECT& a = mask.area();
+  for (int y = std::max(a.top, region.firstRow()); y < a.bottom && region.hasRow(y); ++y)
+    for (const Span* s = region.rowBegin(y); s != region.rowEnd(y); ++s)
+      mask.markSpan(y, s->x0, s->x1, cls);
+}
+
+struct OutlinePixel {
+  int x, y;
+  double angle, distance;
+};
+
+// Boundary pixels in walking order: counter-clockwise about `centre` from `startAngle`.
+std::vector<OutlinePixel> orderedBoundary(const SpanRegion& region, PathPoint centre,
+                                          double startAngle) {
+  std::vector<OutlinePixel> pixels;
+  const int last = region.firstRow() + region.rowCount() - 1;
+  forBoundary(region, region.firstRow(), last, [&](int y, int x0, int x1) {
+    for (int x = x0; x <= x1; ++x) {
+      const double u = x + 0.5 - centre.x, v = centre.y - (y + 0.5);
+      double a = std::atan2(v, u) - startAngle;
+      while (a < 0)
+        a += 2 * std::numbers::pi;
+      while (a >= 2 * std::numbers::pi)
+        a -= 2 * std::numbers::pi;
+      pixels.push_back({x, y, a, u * u + v * v});
+    }
+  });
+  std::sort(pixels.begin(), pixels.end(), [](const OutlinePixel& a, const OutlinePixel& b) {
+    if (a.angle != b.angle)
+      return a.angle < b.angle;
+    if (a.distance != b.distance)
+      return a.distance < b.distance;
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  return pixels;
+}
+
+double radialAngle(RECT box, POINT p) {
+  const double u = p.x - (box.left + box.right) / 2.0;
+  const double v = (box.top + box.bottom) / 2.0 - p.y;
+  if (u == 0 && v == 0)
+    return 0;
+  return std::atan2(v, u);
+}
+
+RECT normalisedBox(RECT r) {
+  if (r.left > r.right)
+    std::swap(r.left, r.right);
+  if (r.top > r.bottom)
+    std::swap(r.top, r.bottom);
+  return r;
+}
+
+} // namespace
+
+RECT RasterBackend::clipOf(const DrawStyle& style) const {
+  return intersectRect(style.clip, RECT{0, 0, width(), height()});
+}
+
+RECT RasterBackend::maskArea(RECT bounds, const DrawStyle& style) const {
+  const int grow = style.pen.isWide() ? style.pen.width / 2 + 2 : 0;
+  RECT r{bounds.left - grow, bounds.top - grow, bounds.right + grow, bounds.bottom + grow};
+  return intersectRect(r, clipOf(style));
+}
+
+template <typename Build, typename Path>
+void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build, Path&& widePath,
+                                 double startAngle) {
+  if (!image_)
+    return;
+  const bool nullPen = style.pen.isNull();
+  const bool hollow = style.brush.isHollow();
+  if (nullPen && hollow)
+    return;
+  RECT figure = normalisedBox(box);
+  if (nullPen) {
+    // Without an outline the figure is one pixel narrower and shorter.
+    figure.right -= 1;
+    figure.bottom -= 1;
+  }
+  if (isEmptyRect(figure))
+    return;
+  const RECT area = maskArea(figure, style);
+  if (isEmptyRect(area))
+    return;
+  CoverageMask mask(area);
+  const bool styled = !nullPen && style.pen.isStyled();
+  // A dash pattern walks the whole outline, so its phase does not depend on the clip.
+  const int rowFrom = styled ? figure.top : area.top - 1;
+  const int rowTo = styled ? figure.bottom - 1 : area.bottom;
+  const SpanRegion region = build(figure, rowFrom, rowTo);
+  if (!hollow)
+    markRegion(mask, region, kFill);
+  if (!nullPen) {
+    if (style.pen.isWide()) {
+      markWidePath(mask, widePath(figure), true, style.pen.width);
+    } else if (!styled) {
+      forBoundary(region, area.top, area.bottom - 1,
+                  [&](int y, int x0, int x1) { mask.markSpan(y, x0, x1, kPen); });
+    } else {
+      const PathPoint centre{(figure.left + figure.right) / 2.0,
+                             (figure.top + figure.bottom) / 2.0};
+      const auto pixels = orderedBoundary(region, centre, startAngle);
+      long position = 0;
+      for (const OutlinePixel& p : pixels)
+        markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
+    }
+  }
+  mask.composite(*image_, style, monochrome_);
+}
+
+void RasterBackend::polyline(const POINT* points, int count, const DrawStyle& style,
+                             long* stylePosition) {
+  if (!image_ || count < 2 || style.pen.isNull())
+    return;
+  const RECT area = maskArea(boundsOf(points, count), style);
+  if (isEmptyRect(area)) {
+    // Keep the dash phase as if the line had been drawn.
+    if (stylePosition && style.pen.isStyled()) {
+      CoverageMask none(RECT{0, 0, 0, 0});
+      markThinPolyline(none, points, count, false, style.pen, false, stylePosition);
+    }
+    return;
+  }
+  CoverageMask mask(area);
+  if (style.pen.isWide())
+    markWidePath(mask, centresOf(points, count), false, style.pen.width);
+  else
+    markThinPolyline(mask, points, count, false, style.pen, style.bkMode == OPAQUE, stylePosition);
+  mask.composite(*image_, style, monochrome_);
+}
+
+void RasterBackend::polygon(const POINT* points, int count, const DrawStyle& style) {
+  if (!image_ || count < 2)
+    return;
+  const bool nullPen = style.pen.isNull();
+  const bool hollow = style.brush.isHollow();
+  if (nullPen && hollow)
+    return;
+  const RECT area = maskArea(boundsOf(points, count), style);
+  if (isEmptyRect(area))
+    return;
+  CoverageMask mask(area);
+  if (!hollow)
+    markRegion(mask, polygonRegion(points, count, area.top, area.bottom - 1), kFill);
+  if (!nullPen) {
+    if (style.pen.isWide()) {
+      markWidePath(mask, centresOf(points, count), true, style.pen.width);
+    } else {
+      long position = 0;
+      markThinPolyline(mask, points, count, true, style.pen, style.bkMode == OPAQUE, &position);
+    }
+  }
+  mask.composite(*image_, style, monochrome_);
+}
+
+void RasterBackend::roundRect(RECT box, int ellipseWidth, int ellipseHeight,
+                              const DrawStyle& style) {
+  closedFigure(
+      box, style,
+      [&](RECT f, int from, int to) {
+        return roundRectRegion(f, ellipseWidth, ellipseHeight, from, to);
+      },
+      [&](RECT f) {
+        return (ellipseWidth == 0 || ellipseHeight == 0)
+                   ? rectanglePath(f)
+                   : roundRectPath(f, ellipseWidth, ellipseHeight);
+      },
+      0.0);
+}
+
+void RasterBackend::ellipse(RECT box, const DrawStyle& style) {
+  closedFigure(
+      box, style, [&](RECT f, int from, int to) { return ellipseRegion(f, from, to); },
+      [&](RECT f) { return roundRectPath(f, f.right - f.left, f.bottom - f.top); }, 0.0);
+}
+
+void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const DrawStyle& style) {
+  if (!image_)
+    return;
+  box = normalisedBox(box);
+  const double startAngle = radialAngle(box, start);
+  if (kind != ArcKind::Arc) {
+    closedFigure(
+        box, style,
+        [&](RECT f, int from, int to) { return arcRegion(kind, f, start, end, from, to); },
+        [&](RECT f) { return arcPath(f, start, end, kind == ArcKind::Pie); }, startAngle);
+    return;
+  }
+  if (style.pen.isNull() || isEmptyRect(box))
+    return;
+  const RECT area = maskArea(box, style);
+  if (isEmptyRect(area))
+    return;
+  CoverageMask mask(area);
+  if (style.pen.isWide()) {
+    markWidePath(mask, arcPath(box, start, end, false), false, style.pen.width);
+  } else {
+    // The ellipse's outline pixels whose centres lie in the arc's sector.
+    const ArcSector sector = arcSector(box, start, end);
+    const int64_t cx2 = int64_t{box.left} + box.right, cy2 = int64_t{box.top} + box.bottom;
+    const bool styled = style.pen.isStyled();
+    const SpanRegion region =
+        ellipseRegion(box, styled ? box.top : area.top - 1, styled ? box.bottom - 1 : area.bottom);
+    auto inSector = [&](int x, int y) {
+      return sector.contains(2 * int64_t{x} + 1 - cx2, 2 * int64_t{y} + 1 - cy2);
+    };
+    if (!styled) {
+      forBoundary(region, area.top, area.bottom - 1, [&](int y, int x0, int x1) {
+        for (int x = std::max(x0, area.left); x <= std::min(x1, area.right - 1); ++x)
+          if (inSector(x, y))
+            mask.mark(x, y, kPen);
+      });
+    } else {
+      const PathPoint centre{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
+      long position = 0;
+      for (const OutlinePixel& p : orderedBoundary(region, centre, startAngle))
+        if (inSector(p.x, p.y))
+          markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
+    }
+  }
+  mask.composite(*image_, style, monochrome_);
+}
+
+COLORREF RasterBackend::setPixel(int x, int y, COLORREF color, const DrawStyle& style) {
+  const RECT clip = clipOf(style);
+  if (!image_ || x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom)
+    return CLR_INVALID;
+  const uint32_t device = deviceColor(color, monochrome_);
+  reinterpret_cast<uint32_t*>(image_->scanLine(y))[x] = 0xFF000000u | device;
+  return RGB((device >> 16) & 0xFF, (device >> 8) & 0xFF, device & 0xFF);
+}
+
+COLORREF RasterBackend::getPixel(int x, int y, const DrawStyle& style) {
+  const RECT clip = clipOf(style);
+  if (!image_ || x < clip.left || x >= clip.right || y < clip.top || y >= clip.bottom)
+    return CLR_INVALID;
+  const uint32_t p = reinterpret_cast<const uint32_t*>(image_->constScanLine(y))[x];
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+namespace {
+
+// The brush as a blit pattern: hatch gaps take the background colour.
+uint32_t blitPattern(const DrawStyle& style, int x, int y, bool monochrome) {
+  DrawStyle opaque = style;
+  opaque.bkMode = OPAQUE;
+  uint32_t colour = 0;
+  if (!brushColorAt(opaque, x, y, monochrome, &colour))
+    colour = 0; // a hollow brush acts as black, as a null pattern does
+  return colour;
+}
+
+} // namespace
+
+void RasterBackend::patBlt(RECT box, DWORD rop, const DrawStyle& style) {
+  if (!image_)
+    return;
+  const RECT area = intersectRect(normalisedBox(box), clipOf(style));
+  for (int y = area.top; y < area.bottom; ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(y));
+    for (int x = area.left; x < area.right; ++x) {
+      const uint32_t p = blitPattern(style, x, y, monochrome_);
+      line[x] = 0xFF000000u | applyRop3(rop, p, 0, line[x] & kColorBits);
+    }
+  }
+}
+
+void RasterBackend::bitBlt(RECT dest, const QImage& source, bool sourceMonochrome,
+                           POINT sourceOrigin, COLORREF sourceBkColor, DWORD rop,
+                           const DrawStyle& style) {
+  if (!image_)
+    return;
+  RECT area = intersectRect(dest, clipOf(style));
+  // Only the part that has source pixels under it.
+  const int offX = sourceOrigin.x - dest.left, offY = sourceOrigin.y - dest.top;
+  area = intersectRect(area, RECT{-offX, -offY, source.width() - offX, source.height() - offY});
+  if (isEmptyRect(area))
+    return;
+  const uint32_t sourceBk = deviceColor(sourceBkColor, false);
+  const uint32_t textColour = deviceColor(style.textColor, monochrome_);
+  const uint32_t bkColour = deviceColor(style.bkColor, monochrome_);
+  const bool usesPattern = rop3UsesPattern(rop);
+  // Reading from the surface being written (a blit within one DC) needs a copy.
+  const QImage src = (&source == image_) ? source.copy() : source;
+  for (int y = area.top; y < area.bottom; ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(y));
+    const auto* srcLine = reinterpret_cast<const uint32_t*>(src.constScanLine(y + offY));
+    for (int x = area.left; x < area.right; ++x) {
+      uint32_t s = srcLine[x + offX] & kColorBits;
+      if (sourceMonochrome && !monochrome_)
+        s = s ? bkColour : textColour;
+      else if (!sourceMonochrome && monochrome_)
+        s = (s == sourceBk) ? kColorBits : 0;
+      if (rop == SRCCOPY) {
+        line[x] = 0xFF000000u | s;
+        continue;
+      }
+      const uint32_t p = usesPattern ? blitPattern(style, x, y, monochrome_) : 0;
+      line[x] = 0xFF000000u | applyRop3(rop, p, s, line[x] & kColorBits);
+    }
+  }
+}
+
+void RasterBackend::text(const TextRun& run, const DrawStyle& style) {
+  if (!image_ || run.text.isEmpty())
+    return;
+  const RECT clip = clipOf(style);
+  if (isEmptyRect(clip))
+    return;
+  QPainter painter(image_);
+  painter.setClipRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, run.antialias);
+  QTransform t;
+  t.translate(run.origin.x, run.origin.y);
+  t.rotate(-run.angleDegrees);
+  painter.setTransform(t);
+  const int cellHeight = run.ascent + run.descent;
+  const auto toQColor = [&](COLORREF c) { return QColor::fromRgb(deviceColor(c, monochrome_)); };
+  if (style.bkMode == OPAQUE)
+    painter.fillRect(QRectF(0, 0, run.width, cellHeight), toQColor(style.bkColor));
+  painter.setFont(run.font);
+  painter.setPen(toQColor(style.textColor));
+  painter.drawText(QPointF(0, run.ascent), run.text);
+}
+
+} // namespace gdi

@@ -1,0 +1,226 @@
+#include "platform/gdi/raster_stroke.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gdi {
+
+namespace {
+
+struct DashPattern {
+  int runs[6];
+  int count;
+  int period;
+};
+
+// Style unit of three pixels, as the display drivers drew cosmetic dashes.
+constexpr DashPattern kDash{{18, 6}, 2, 24};
+constexpr DashPattern kDot{{3, 3}, 2, 6};
+constexpr DashPattern kDashDot{{9, 6, 3, 6}, 4, 24};
+constexpr DashPattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
+
+const DashPattern* patternOf(int style) {
+  switch (style) {
+  case PS_DASH:
+    return &kDash;
+  case PS_DOT:
+    return &kDot;
+  case PS_DASHDOT:
+    return &kDashDot;
+  case PS_DASHDOTDOT:
+    return &kDashDotDot;
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+bool stylePixelOn(int penStyle, long position) {
+  const DashPattern* p = patternOf(penStyle);
+  if (!p)
+    return true;
+  long at = position % p->period;
+  if (at < 0)
+    at += p->period;
+  for (int i = 0; i < p->count; ++i) {
+    if (at < p->runs[i])
+      return i % 2 == 0;
+    at -= p->runs[i];
+  }
+  return true;
+}
+
+void markThinPolyline(CoverageMask& mask, const POINT* points, int count, bool closed,
+                      const DevicePen& pen, bool opaqueGaps, long* stylePosition) {
+  long pos = stylePosition ? *stylePosition : 0;
+  auto plot = [&](int x, int y) { markPenPixel(mask, pen, opaqueGaps, pos++, x, y); };
+  for (int i = 0; i + 1 < count; ++i)
+    bresenham(points[i], points[i + 1], false, plot);
+  if (closed && count > 1)
+    bresenham(points[count - 1], points[0], false, plot);
+  if (stylePosition)
+    *stylePosition = pos;
+}
+
+namespace {
+
+struct Range {
+  double lo = -1e300, hi = 1e300;
+  bool empty() const { return lo > hi; }
+};
+
+// The px with lo <= coef*px + constant <= hi.
+Range linearRange(double coef, double constant, double lo, double hi) {
+  Range r;
+  if (std::abs(coef) < 1e-12) {
+    if (constant < lo - 1e-9 || constant > hi + 1e-9)
+      r.lo = 1, r.hi = 0;
+    return r;
+  }
+  double a = (lo - constant) / coef, b = (hi - constant) / coef;
+  if (a > b)
+    std::swap(a, b);
+  r.lo = a;
+  r.hi = b;
+  return r;
+}
+
+Range discRow(double cx, double cy, double radius, double py) {
+  const double dy = py - cy;
+  const double q = radius * radius - dy * dy;
+  if (q < -1e-9)
+    return {1, 0};
+  const double h = std::sqrt(std::max(0.0, q));
+  return {cx - h, cx + h};
+}
+
+// The part of the row through py within `radius` of segment a-b.
+Range capsuleRow(PathPoint a, PathPoint b, double radius, double py) {
+  Range out{1, 0};
+  auto unite = [&](Range r) {
+    if (r.empty())
+      return;
+    if (out.empty())
+      out = r;
+    else
+      out = {std::min(out.lo, r.lo), std::max(out.hi, r.hi)};
+  };
+  unite(discRow(a.x, a.y, radius, py));
+  unite(discRow(b.x, b.y, radius, py));
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  if (len2 > 1e-9) { // shorter segments are covered by their end discs
+    const double len = std::sqrt(len2);
+    // cross(d, P - A) = dx*(py - ay) - dy*(px - ax), within +-radius*len
+    const Range across = linearRange(-dy, dx * (py - a.y) + dy * a.x, -radius * len, radius * len);
+    // dot(d, P - A) = dx*(px - ax) + dy*(py - ay), within [0, len2]
+    const Range along = linearRange(dx, dy * (py - a.y) - dx * a.x, 0, len2);
+    Range band{std::max(across.lo, along.lo), std::min(across.hi, along.hi)};
+    unite(band);
+  }
+  return out;
+}
+
+void markCapsule(CoverageMask& mask, PathPoint a, PathPoint b, double radius) {
+  const RECT& area = mask.area();
+  const int y0 = std::max(area.top, static_cast<int>(std::floor(std::min(a.y, b.y) - radius)) - 1);
+  const int y1 =
+      std::min(area.bottom - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + radius)) + 1);
+  const double eps = 1e-7;
+  for (int y = y0; y <= y1; ++y) {
+    const Range r = capsuleRow(a, b, radius + eps, y + 0.5);
+    if (r.empty())
+      continue;
+    const double lo = std::ceil(r.lo - 0.5), hi = std::floor(r.hi - 0.5);
+    if (hi < area.left || lo >= area.right)
+      continue;
+    mask.markSpan(y, static_cast<int>(std::max<double>(lo, area.left)),
+                  static_cast<int>(std::min<double>(hi, area.right - 1)), kPen);
+  }
+}
+
+} // namespace
+
+void markWidePath(CoverageMask& mask, const std::vector<PathPoint>& path, bool closed, int width) {
+  if (path.empty() || mask.isEmpty())
+    return;
+  const double radius = width / 2.0;
+  const double shift = (width % 2 == 0) ? -0.5 : 0.0;
+  auto at = [&](size_t i) { return PathPoint{path[i].x + shift, path[i].y + shift}; };
+  if (path.size() == 1)
+    markCapsule(mask, at(0), at(0), radius);
+  for (size_t i = 0; i + 1 < path.size(); ++i)
+    markCapsule(mask, at(i), at(i + 1), radius);
+  if (closed && path.size() > 2)
+    markCapsule(mask, at(path.size() - 1), at(0), radius);
+}
+
+std::vector<PathPoint> centresOf(const POINT* points, int count) {
+  std::vector<PathPoint> path;
+  path.reserve(count);
+  for (int i = 0; i < count; ++i)
+    path.push_back({points[i].x + 0.5, points[i].y + 0.5});
+  return path;
+}
+
+std::vector<PathPoint> rectanglePath(RECT b) {
+  const double l = b.left + 0.5, t = b.top + 0.5, r = b.right - 0.5, bt = b.bottom - 0.5;
+  return {{l, t}, {r, t}, {r, bt}, {l, bt}};
+}
+
+namespace {
+
+int segmentsFor(double rx, double ry) {
+  const double perimeter = 2 * std::numbers::pi * std::sqrt((rx * rx + ry * ry) / 2);
+  return std::clamp(static_cast<int>(perimeter / 3), 8, 720);
+}
+
+// Points of the ellipse centred at (cx, cy) from angle a0 to a1 (counter-clockwise on
+// screen, radians, y up), both ends included.
+void appendEllipseArc(std::vector<PathPoint>& path, double cx, double cy, double rx, double ry,
+                      double a0, double a1) {
+  const int n =
+      std::max(2, static_cast<int>(segmentsFor(rx, ry) * (a1 - a0) / (2 * std::numbers::pi)) + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double a = a0 + (a1 - a0) * i / n;
+    path.push_back({cx + rx * std::cos(a), cy - ry * std::sin(a)});
+  }
+}
+
+} // namespace
+
+std::vector<PathPoint> roundRectPath(RECT b, int ellipseWidth, int ellipseHeight) {
+  const double rx = std::max(0.0, std::min(std::abs(ellipseWidth), b.right - b.left) / 2.0 - 0.5);
+  const double ry = std::max(0.0, std::min(std::abs(ellipseHeight), b.bottom - b.top) / 2.0 - 0.5);
+  const double l = b.left + 0.5, t = b.top + 0.5, r = b.right - 0.5, bt = b.bottom - 0.5;
+  const double pi = std::numbers::pi;
+  std::vector<PathPoint> path;
+  appendEllipseArc(path, r - rx, t + ry, rx, ry, 0, pi / 2);
+  appendEllipseArc(path, l + rx, t + ry, rx, ry, pi / 2, pi);
+  appendEllipseArc(path, l + rx, bt - ry, rx, ry, pi, 1.5 * pi);
+  appendEllipseArc(path, r - rx, bt - ry, rx, ry, 1.5 * pi, 2 * pi);
+  return path;
+}
+
+std::vector<PathPoint> arcPath(RECT b, POINT start, POINT end, bool throughCentre) {
+  const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
+  const double rx = std::max(0.0, (b.right - b.left) / 2.0 - 0.5);
+  const double ry = std::max(0.0, (b.bottom - b.top) / 2.0 - 0.5);
+  auto angleOf = [&](POINT p) {
+    const double u = (p.x - cx) / std::max(rx, 0.5), v = -(p.y - cy) / std::max(ry, 0.5);
+    return std::atan2(v, u);
+  };
+  const double a0 = angleOf(start);
+  double a1 = angleOf(end);
+  while (a1 <= a0 + 1e-12)
+    a1 += 2 * std::numbers::pi;
+  std::vector<PathPoint> path;
+  appendEllipseArc(path, cx, cy, rx, ry, a0, a1);
+  if (throughCentre)
+    path.push_back({cx, cy});
+  return path;
+}
+
+} // namespace gdi

@@ -1,0 +1,82 @@
+// Pen coverage: one-pixel lines (Bresenham, last pixel left out, dash styles run on
+// from segment to segment) and wide pens (round caps and joins, centred on the path).
+#pragma once
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gdi/coverage_mask.h"
+
+namespace gdi {
+
+// Visits the pixels from a to b, b left out (a alone when they are equal and
+// includeLast is set).
+template <typename Plot> void bresenham(POINT a, POINT b, bool includeLast, Plot&& plot) {
+  const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  int x = a.x, y = a.y;
+  if (dx >= dy) {
+    int err = 2 * dy - dx;
+    for (int i = 0; i < dx; ++i) {
+      plot(x, y);
+      if (err > 0) {
+        y += sy;
+        err -= 2 * dx;
+      }
+      err += 2 * dy;
+      x += sx;
+    }
+  } else {
+    int err = 2 * dx - dy;
+    for (int i = 0; i < dy; ++i) {
+      plot(x, y);
+      if (err > 0) {
+        x += sx;
+        err -= 2 * dy;
+      }
+      err += 2 * dx;
+      y += sy;
+    }
+  }
+  if (includeLast)
+    plot(b.x, b.y);
+}
+
+// The on/off run lengths of a cosmetic dash style, in pixels; a pixel at position p
+// along the line is on when stylePixelOn(style, p).
+bool stylePixelOn(int penStyle, long position);
+
+// Marks the class a styled (or solid) one-pixel pen gives the pixel at `position`.
+inline void markPenPixel(CoverageMask& mask, const DevicePen& pen, bool opaqueGaps, long position,
+                         int x, int y) {
+  if (!pen.isStyled() || stylePixelOn(pen.style, position))
+    mask.mark(x, y, kPen);
+  else if (opaqueGaps)
+    mask.mark(x, y, kGap);
+}
+
+// One-pixel polyline through device points, each segment without its last pixel;
+// `closed` adds the segment back to the first point. `stylePosition` carries the dash
+// phase in and out.
+void markThinPolyline(CoverageMask& mask, const POINT* points, int count, bool closed,
+                      const DevicePen& pen, bool opaqueGaps, long* stylePosition);
+
+struct PathPoint {
+  double x, y; // continuous device coordinates; pixel (i, j) has its centre at i+.5, j+.5
+};
+
+// A wide pen of `width` pixels along the path: every pixel whose centre lies within
+// width/2 of it. With an even width the path moves up-left by half a pixel, so the
+// extra pixel goes to the left and top.
+void markWidePath(CoverageMask& mask, const std::vector<PathPoint>& path, bool closed, int width);
+
+// The centres of a polyline's device points.
+std::vector<PathPoint> centresOf(const POINT* points, int count);
+
+// The outline paths of closed figures, through the centres of their border pixels.
+std::vector<PathPoint> rectanglePath(RECT box);
+std::vector<PathPoint> roundRectPath(RECT box, int ellipseWidth, int ellipseHeight);
+// `kind` 0 arc, 1 chord (closed by the caller), 2 pie (through the centre).
+std::vector<PathPoint> arcPath(RECT box, POINT start, POINT end, bool throughCentre);
+
+} // namespace gdi

@@ -1,0 +1,56 @@
+#include "platform/gdi/raster_surface.h"
+
+#include <QBuffer>
+
+#include "platform/gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/raster_backend.h"
+
+HDC createSurfaceDC(QImage* surface) {
+  if (!surface || surface->format() != QImage::Format_RGB32)
+    return nullptr;
+  auto* dc = new DeviceContext(DeviceContext::Kind::Raster);
+  dc->backend = std::make_unique<gdi::RasterBackend>(surface, false);
+  return dc;
+}
+
+QImage* rasterSurfaceOf(HDC handle) {
+  DeviceContext* dc = gdi::liveDC(handle);
+  return dc && dc->backend ? dc->backend->rasterImage() : nullptr;
+}
+
+HDC createRasterDC(int width, int height) {
+  if (width <= 0 || height <= 0)
+    return nullptr;
+  auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+  if (image->isNull())
+    return nullptr;
+  image->fill(0xFFFFFFFFu);
+  HDC dc = createSurfaceDC(image.get());
+  dc->ownedSurface = std::move(image);
+  dc->reportsScreen = false;
+  return dc;
+}
+
+bool saveDCAsPng(HDC dc, const char* path) {
+  QImage* image = rasterSurfaceOf(dc);
+  return image && path && image->save(QString::fromUtf8(path), "PNG");
+}
+
+bool getDCPixels(HDC dc, int* width, int* height, std::vector<COLORREF>* pixels) {
+  QImage* image = rasterSurfaceOf(dc);
+  if (!image || !width || !height || !pixels)
+    return false;
+  *width = image->width();
+  *height = image->height();
+  pixels->resize(static_cast<size_t>(*width) * *height);
+  for (int y = 0; y < *height; ++y) {
+    const auto* line = reinterpret_cast<const uint32_t*>(image->constScanLine(y));
+    for (int x = 0; x < *width; ++x) {
+      const uint32_t p = line[x];
+      (*pixels)[static_cast<size_t>(y) * *width + x] =
+          RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+  }
+  return true;
+}

@@ -1,0 +1,67 @@
+// A set of device pixels stored as sorted, disjoint spans per row, and the pixel sets
+// of the closed figures. A pixel belongs to a figure when its centre lies inside it;
+// coordinates are device pixels, boxes right/bottom exclusive.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/win_types.h"
+
+namespace gdi {
+
+struct Span {
+  int x0, x1; // inclusive
+};
+
+class SpanRegion {
+public:
+  // Rows firstRow .. firstRow + rowCount - 1 are stored (possibly empty).
+  int firstRow() const { return firstRow_; }
+  int rowCount() const { return static_cast<int>(rowStart_.size()) - 1; }
+  bool hasRow(int y) const { return y >= firstRow_ && y < firstRow_ + rowCount(); }
+  const Span* rowBegin(int y) const;
+  const Span* rowEnd(int y) const;
+  bool contains(int x, int y) const;
+  bool empty() const { return spans_.empty(); }
+
+  void start(int firstRow);
+  void addSpan(int x0, int x1); // to the current (last) row, left to right
+  void endRow();
+
+private:
+  int firstRow_ = 0;
+  std::vector<uint32_t> rowStart_{0};
+  std::vector<Span> spans_;
+};
+
+// Calls out(y, x0, x1) for the interior (pixel and its four neighbours inside) and the
+// boundary (the rest) of `region`, for rows rowFrom..rowTo.
+using SpanSink = std::function<void(int y, int x0, int x1)>;
+void forInterior(const SpanRegion& region, int rowFrom, int rowTo, const SpanSink& out);
+void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, const SpanSink& out);
+
+enum class ArcKind { Arc, Chord, Pie };
+
+// Rows rowFrom..rowTo of the figures (clamped to the box).
+SpanRegion roundRectRegion(RECT box, int ellipseWidth, int ellipseHeight, int rowFrom, int rowTo);
+SpanRegion ellipseRegion(RECT box, int rowFrom, int rowTo);
+// The chord or pie cut from the ellipse in `box` counter-clockwise from the radial
+// through `start` to the radial through `end`.
+SpanRegion arcRegion(ArcKind kind, RECT box, POINT start, POINT end, int rowFrom, int rowTo);
+// ALTERNATE fill; vertices are pixel centres, so a pixel is inside when its centre
+// is, with the right and bottom edges left out.
+SpanRegion polygonRegion(const POINT* points, int count, int rowFrom, int rowTo);
+
+// Whether the direction (dx, dy) from the box centre lies in the closed sector from the
+// start radial counter-clockwise to the end radial (all directions when they coincide).
+// Directions are doubled device units (2*x - (left+right), ...), so they are integers.
+struct ArcSector {
+  int64_t sx, sy, ex, ey;
+  bool full;
+  bool contains(int64_t dx, int64_t dy) const;
+};
+ArcSector arcSector(RECT box, POINT start, POINT end);
+
+} // namespace gdi
