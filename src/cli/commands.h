@@ -17,3 +17,11 @@ int runInfoCommand(const CommandArgs& args);
 
 // upgrade IN OUT: IN rewritten as a version 1.4 drawing.
 int runUpgradeCommand(const CommandArgs& args);
+
+// render FILE OUT.png [--zoom 25|50|100|200|400] [--grid]: the drawing as the
+// canvas paints it, zoomed, as large as the zoomed drawing.
+int runRenderCommand(const CommandArgs& args);
+
+// export FILE OUT.svg|OUT.pdf|OUT.png: the drawing at 100 %, page size the
+// drawing size; vector for SVG and PDF.
+int runExportCommand(const CommandArgs& args);

@@ -15,6 +15,7 @@ struct Command {
   int operandCount;
   const char* help; // lines after the usage line
   int (*run)(const CommandArgs&);
+  int optionWords = 0; // further words the command may take after its operands
 };
 
 constexpr Command COMMANDS[] = {
@@ -29,6 +30,17 @@ constexpr Command COMMANDS[] = {
      "the same file). Objects and settings are copied unchanged; an existing OUT\n"
      "is replaced only once the new file has been written completely.",
      runUpgradeCommand},
+    {"render", "FILE OUT.png [--zoom 25|50|100|200|400] [--grid]", 2,
+     "Paint the drawing in FILE into the PNG picture OUT.png as the editor's canvas\n"
+     "paints it, on white and without selection marks, as large as the drawing at\n"
+     "the zoom: --zoom gives the zoom in percent (100 when not given), --grid adds\n"
+     "the dotted grid of the drawing's grid settings.",
+     runRenderCommand, 3},
+    {"export", "FILE OUT.svg|OUT.pdf|OUT.png", 2,
+     "Write the drawing in FILE as a picture at 100 %, the page the size of the\n"
+     "drawing (one drawing unit to the pixel, to the point in a PDF): vector for\n"
+     "SVG and PDF, raster for PNG. The format follows OUT's extension.",
+     runExportCommand},
 };
 
 void printUsageLines(std::FILE* to) {
@@ -89,7 +101,7 @@ int main(int argc, char** argv) {
       printCommandHelp(c);
       return EXIT_SUCCEEDED;
     }
-    if (argc - 2 != c.operandCount)
+    if (argc - 2 < c.operandCount || argc - 2 > c.operandCount + c.optionWords)
       return usageError("wrong number of operands");
     setMessageBoxHandler(printMessage);
     return c.run(CommandArgs(argv + 2, argv + argc));

@@ -34,3 +34,13 @@ ArrowheadShape arrowheadShape(POINT tip, POINT tail, int style) {
   shape.filled = form != 0;
   return shape;
 }
+
+void drawArrowhead(HDC dc, POINT tip, POINT tail, int style) {
+  ArrowheadShape shape = arrowheadShape(tip, tail, style);
+  if (shape.count == 0)
+    return;
+  if (shape.filled)
+    Polygon(dc, shape.points, shape.count);
+  else
+    Polyline(dc, shape.points, shape.count);
+}

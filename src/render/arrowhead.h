@@ -2,7 +2,7 @@
 // line's direction, and for the notched styles a back point on the line.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/gdi.h"
 
 constexpr int ARROW_STYLE_COUNT = 6;
 
@@ -16,3 +16,7 @@ struct ArrowheadShape {
 // The arrowhead of `style` (0..5) whose tip is `tip`, on a line coming from
 // `tail`. A tail equal to the tip points the arrowhead along +x.
 ArrowheadShape arrowheadShape(POINT tip, POINT tail, int style);
+
+// Draws the arrowhead with Polyline or Polygon in the context's current pen and
+// brush (the renderer selects a solid pen and brush of the line's colour).
+void drawArrowhead(HDC dc, POINT tip, POINT tail, int style);

@@ -7,8 +7,8 @@ const FontFace FONT_FACES[FONT_FACE_COUNT] = {
     {68, "&Modern", "Modern", 255, 0},         {69, "Scri&pt", "Script", 255, 0},
 };
 
-const FontFace *findFontFace(int code) {
-  for (const FontFace &face : FONT_FACES)
+const FontFace* findFontFace(int code) {
+  for (const FontFace& face : FONT_FACES)
     if (face.code == code)
       return &face;
   return nullptr;

@@ -6,8 +6,8 @@
 
 struct FontFace {
   int16_t code;
-  const char *menuText; // with its mnemonic
-  const char *faceName;
+  const char* menuText; // with its mnemonic
+  const char* faceName;
   uint8_t charSet;        // 0 ANSI, 2 symbol, 4 as the Wingdings face asks, 255 OEM
   uint8_t pitchAndFamily; // 0x52 for Symbol, else 0
 };
@@ -16,4 +16,4 @@ constexpr int FONT_FACE_COUNT = 8;
 extern const FontFace FONT_FACES[FONT_FACE_COUNT];
 
 // The face of `code`, or null for a code that names none (65, 66, junk).
-const FontFace *findFontFace(int code);
+const FontFace* findFontFace(int code);

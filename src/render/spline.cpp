@@ -18,14 +18,14 @@ Cubic spanCubic(int k0, int k1, int k2, int k3) {
           float(-3 * k0 + 3 * k2), float(k0 + 4 * k1 + k2)};
 }
 
-int evaluate(const Cubic &c, float t, float t2, float t3) {
+int evaluate(const Cubic& c, float t, float t2, float t3) {
   float sum = c.c3 * t3 + c.c2 * t2 + c.c1 * t + c.c0;
   return static_cast<int>(static_cast<float>(sum / 6.0));
 }
 
 } // namespace
 
-std::vector<POINT> splineVertices(const Point16 *points, int count) {
+std::vector<POINT> splineVertices(const Point16* points, int count) {
   std::vector<POINT> out;
   if (count < 2)
     return out;
@@ -49,4 +49,13 @@ std::vector<POINT> splineVertices(const Point16 *points, int count) {
     }
   }
   return out;
+}
+
+void drawSpline(HDC dc, const Point16* points, int count) {
+  std::vector<POINT> vertices = splineVertices(points, count);
+  if (vertices.empty())
+    return;
+  MoveTo(dc, vertices[0].x, vertices[0].y);
+  for (size_t i = 1; i < vertices.size(); ++i)
+    LineTo(dc, vertices[i].x, vertices[i].y);
 }

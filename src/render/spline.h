@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/draw_object.h"
-#include "platform/win_types.h"
+#include "platform/gdi.h"
 
 // Segments per span of the curve.
 constexpr int SPLINE_STEPS = 10;
@@ -16,4 +16,8 @@ constexpr int SPLINE_STEPS = 10;
 // Fewer than two points give no vertices. Two points give the straight segment
 // between them (their spans have collinear control points), so nothing beyond
 // the object's points is ever read.
-std::vector<POINT> splineVertices(const Point16 *points, int count);
+std::vector<POINT> splineVertices(const Point16* points, int count);
+
+// Draws the curve of `count` control points with MoveTo and LineTo in the
+// context's current pen; selects nothing.
+void drawSpline(HDC dc, const Point16* points, int count);

@@ -4,7 +4,7 @@
 // canvasWidth, canvasHeight). Quotients truncate toward zero.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/gdi_types.h"
 
 // The window and viewport extents that give the zoom: at or below 100 % the
 // window extent shrinks the drawing, above it the viewport extent enlarges it.
@@ -20,7 +20,12 @@ POINT toDrawingPoint(int deviceX, int deviceY);
 // A rectangle in drawing units to the canvas client rectangle that repaints
 // it, widened by 4 pixels up and left and 8 down and right so that wide pens
 // and the shape's own right and bottom edges are covered.
-RECT toClientRect(const RECT &drawingRect);
+RECT toClientRect(const RECT& drawingRect);
 
 // The part of the drawing the canvas shows, in drawing units, edges included.
 RECT visibleRect();
+
+// Maps `dc` so that drawing coordinates go in unchanged: MM_ANISOTROPIC with
+// the zoom's extents and the viewport origin at minus the scroll position.
+// Pen widths and font heights in drawing units then scale with the zoom.
+void setViewMapping(HDC dc);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/draw_object.h"
+#include "platform/gdi_types.h"
 #include "platform/win_types.h"
 
 constexpr int FILE_NAME_MAX = 64;
@@ -75,6 +76,7 @@ struct EditorState {
   HWND canvasWindow = nullptr;
   HWND coordBox = nullptr;
   HMENU mainMenu = nullptr;
+  HBITMAP patternBitmaps[10] = {}; // FILL1..FILL10, loaded at start-up (resources/pattern_bitmaps)
 };
 
 extern EditorState editorState;

@@ -8,13 +8,13 @@
 
 namespace {
 
-std::vector<POINT> pointsOf(const ArrowheadShape &s) {
+std::vector<POINT> pointsOf(const ArrowheadShape& s) {
   return std::vector<POINT>(s.points, s.points + s.count);
 }
 
 TEST(Arrowhead, ShapesByStyle) {
   struct Row {
-    const char *name;
+    const char* name;
     POINT tip, tail;
     int style;
     bool filled;
@@ -37,7 +37,7 @@ TEST(Arrowhead, ShapesByStyle) {
       {"unknown style", {100, 0}, {0, 0}, 6, false, {}},
       {"negative style", {100, 0}, {0, 0}, -1, false, {}},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     ArrowheadShape s = arrowheadShape(r.tip, r.tail, r.style);
     EXPECT_EQ(pointsOf(s), r.points) << r.name;
     EXPECT_EQ(s.filled, r.filled) << r.name;

@@ -11,7 +11,7 @@ struct View {
   int zoom, scrollX, scrollY, canvasWidth, canvasHeight;
 };
 
-void setView(const View &v) {
+void setView(const View& v) {
   resetEditorState();
   editorState.zoomFactor = int16_t(v.zoom);
   editorState.scrollX = int16_t(v.scrollX);
@@ -24,7 +24,7 @@ TEST(ViewMapping, ExtentsShrinkBelowAndEnlargeAbove100Percent) {
   struct Row {
     int zoom, windowExt, viewportExt;
   } rows[] = {{1, 4, 1}, {2, 2, 1}, {4, 1, 1}, {8, 1, 2}, {16, 1, 4}};
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     ViewExtents e = viewExtents(r.zoom);
     EXPECT_EQ(e.windowExt, r.windowExt) << "zoom " << r.zoom;
     EXPECT_EQ(e.viewportExt, r.viewportExt) << "zoom " << r.zoom;
@@ -33,7 +33,7 @@ TEST(ViewMapping, ExtentsShrinkBelowAndEnlargeAbove100Percent) {
 
 TEST(ViewMapping, DeviceToDrawingAddsScrollThenScalesTruncatingTowardZero) {
   struct Row {
-    const char *name;
+    const char* name;
     View view;
     POINT device, drawing;
   } rows[] = {
@@ -43,7 +43,7 @@ TEST(ViewMapping, DeviceToDrawingAddsScrollThenScalesTruncatingTowardZero) {
       {"400% truncates toward zero", {16, 0, 0, 800, 600}, {-3, 7}, {0, 1}},
       {"50% odd pixel", {2, 1, 0, 400, 300}, {0, -5}, {2, -10}},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     setView(r.view);
     EXPECT_EQ(toDrawingPoint(r.device.x, r.device.y), r.drawing) << r.name;
   }
@@ -51,7 +51,7 @@ TEST(ViewMapping, DeviceToDrawingAddsScrollThenScalesTruncatingTowardZero) {
 
 TEST(ViewMapping, ClientRectScalesFirstThenAddsMarginAndScroll) {
   struct Row {
-    const char *name;
+    const char* name;
     View view;
     RECT drawing, client;
   } rows[] = {
@@ -61,7 +61,7 @@ TEST(ViewMapping, ClientRectScalesFirstThenAddsMarginAndScroll) {
       {"25% negative truncates toward zero", {1, 0, 0, 200, 150}, {-7, -7, 0, 0}, {-5, -5, 8, 8}},
       {"400% scrolled both ways", {16, 40, 80, 800, 600}, {10, 20, 11, 21}, {-4, -4, 12, 12}},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     setView(r.view);
     EXPECT_EQ(toClientRect(r.drawing), r.client) << r.name;
   }
@@ -69,7 +69,7 @@ TEST(ViewMapping, ClientRectScalesFirstThenAddsMarginAndScroll) {
 
 TEST(ViewMapping, VisibleRectCoversLastPixelInclusively) {
   struct Row {
-    const char *name;
+    const char* name;
     View view;
     RECT visible;
   } rows[] = {
@@ -78,7 +78,7 @@ TEST(ViewMapping, VisibleRectCoversLastPixelInclusively) {
       {"400% a unit is four pixels", {16, 16, 8, 10, 9}, {4, 2, 6, 4}},
       {"25% 200x150", {1, 0, 0, 200, 150}, {0, 0, 796, 596}},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     setView(r.view);
     EXPECT_EQ(visibleRect(), r.visible) << r.name;
   }

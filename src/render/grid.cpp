@@ -1,0 +1,30 @@
+#include "render/grid.h"
+
+#include "platform/gdi.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+// The smallest multiple of `step` (> 0) that is not less than `v`.
+int firstMultipleFrom(int v, int step) {
+  int q = v / step;
+  return q * step < v ? (q + 1) * step : q * step;
+}
+
+} // namespace
+
+void drawGrid(HDC dc) {
+  const EditorState& s = editorState;
+  const DrawingSettings& g = s.settings;
+  if (g.minorGridX <= 0 || g.minorGridY <= 0 || g.majorGridX <= 0 || g.majorGridY <= 0)
+    return;
+  int zoom = s.zoomFactor > 0 ? s.zoomFactor : 4;
+  int top = s.scrollY * 4 / zoom, left = s.scrollX * 4 / zoom;
+  int bottom = top + s.canvasHeight * 4 / zoom, right = left + s.canvasWidth * 4 / zoom;
+  for (int y = firstMultipleFrom(top, g.minorGridY); y < bottom; y += g.minorGridY) {
+    // Off the major rows only the major columns get a dot.
+    int step = y % g.majorGridY == 0 ? g.minorGridX : g.majorGridX;
+    for (int x = firstMultipleFrom(left, step); x < right; x += step)
+      SetPixel(dc, x, y, RGB(0, 0, 0));
+  }
+}

@@ -1,0 +1,414 @@
+// The renderer's calls, checked by drawing the expected GDI calls on a second
+// surface and comparing the pixels.
+#include "render/object_renderer.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/object_fixtures.h"
+#include "raster_surface.h"
+#include "render/arrowhead.h"
+#include "render/spline.h"
+#include "render/text_font.h"
+#include "render/view_mapping.h"
+#include "resources/fill_patterns.h"
+#include "resources/pattern_bitmaps.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+constexpr COLORREF RED = RGB(255, 0, 0), BLUE = RGB(0, 0, 255), GREEN = RGB(0, 128, 0);
+
+struct Style {
+  int penStyle = PS_SOLID, penWidth = 0;
+  COLORREF penColor = 0;
+  UINT brushStyle = BS_HOLLOW;
+  int brushHatch = 0;
+  COLORREF brushColor = 0;
+  int bkMode = OPAQUE;
+};
+
+DrawObject* styled(DrawObject* obj, const Style& s) {
+  obj->penStyle = int16_t(s.penStyle), obj->penWidth = int16_t(s.penWidth);
+  obj->penColor = s.penColor;
+  obj->brushStyle = int16_t(s.brushStyle), obj->brushHatch = int16_t(s.brushHatch);
+  obj->brushColor = s.brushColor;
+  obj->bkMode = int16_t(s.bkMode);
+  return obj;
+}
+
+// The pen and brush the renderer should select for `s`, around `draw`.
+void withTools(HDC dc, int penStyle, int penWidth, const Style& s,
+               const std::function<void()>& draw) {
+  HPEN pen = CreatePen(penStyle, penWidth, s.penColor);
+  HBRUSH brush = nullptr;
+  if (s.brushStyle == BS_PATTERN) {
+    SetTextColor(dc, s.brushColor);
+    brush = CreatePatternBrush(editorState.patternBitmaps[s.brushHatch]);
+  } else {
+    LOGBRUSH lb{s.brushStyle, s.brushColor, ULONG_PTR(s.brushHatch)};
+    brush = CreateBrushIndirect(&lb);
+  }
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  SetBkMode(dc, s.bkMode);
+  draw();
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+class Renderer : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetEditorState();
+    editorState.canvasWidth = 800, editorState.canvasHeight = 600;
+    ASSERT_TRUE(loadPatternBitmaps());
+  }
+  void TearDown() override {
+    deletePatternBitmaps();
+    resetEditorState();
+  }
+  // Draws the object alone on `dc`, unmapped, and frees it.
+  static std::function<void(HDC)> drawn(DrawObject* obj) {
+    return [obj](HDC dc) {
+      drawObjects(nullptr, obj, false, false, false, dc);
+      freeObjects(obj, false, false);
+    };
+  }
+};
+
+TEST_F(Renderer, BoxCoversItsRightAndBottomEdges) {
+  RasterSurface s(64, 64);
+  DrawObject* box = styled(makeBox(10, 20, 30, 40), {.penColor = RED});
+  drawObjects(nullptr, box, false, false, false, s.dc());
+  freeObjects(box, false, false);
+  EXPECT_EQ(s.at(10, 20), RED);
+  EXPECT_EQ(s.at(30, 40), RED);
+  EXPECT_EQ(s.at(30, 30), RED);
+  EXPECT_EQ(s.at(31, 30), RGB(255, 255, 255));
+  EXPECT_EQ(s.at(20, 41), RGB(255, 255, 255));
+  EXPECT_EQ(s.at(20, 30), RGB(255, 255, 255)) << "hollow";
+}
+
+TEST_F(Renderer, EachKindMakesItsCall) {
+  Style solidBlue{.penColor = RED, .brushStyle = BS_SOLID, .brushColor = BLUE};
+  Style hatched{
+      .penColor = RED, .brushStyle = BS_HATCHED, .brushHatch = HS_CROSS, .brushColor = GREEN};
+  Style transparentHatch = hatched;
+  transparentHatch.bkMode = TRANSPARENT;
+  transparentHatch.brushHatch = HS_DIAGCROSS;
+  Style pattern{.penColor = RED, .brushStyle = BS_PATTERN, .brushHatch = 9, .brushColor = BLUE};
+  Style wideDash{.penStyle = PS_DASH, .penWidth = 5, .penColor = RED};
+  Style wide{.penWidth = 3, .penColor = GREEN, .brushStyle = BS_SOLID, .brushColor = RED};
+  Style nullPen{.penStyle = PS_NULL, .brushStyle = BS_SOLID, .brushColor = BLUE};
+
+  struct Row {
+    const char* name;
+    std::function<DrawObject*()> make;
+    Style style;
+    std::function<void(HDC)> call;
+  } rows[] = {
+      {"BOX", [] { return makeBox(10, 20, 30, 40); }, solidBlue,
+       [](HDC dc) { Rectangle(dc, 10, 20, 31, 41); }},
+      {"CRVBOX wide: corners of (100 - 0) / 4", [] { return makeBox(0, 0, 100, 40, 0, CRVBOX); },
+       solidBlue, [](HDC dc) { RoundRect(dc, 0, 0, 101, 41, 25, 25); }},
+      {"CRVBOX tall: corners of (100 - 0) / 4", [] { return makeBox(0, 0, 20, 100, 0, CRVBOX); },
+       hatched, [](HDC dc) { RoundRect(dc, 0, 0, 21, 101, 25, 25); }},
+      {"ELLIPSE", [] { return makeBox(5, 5, 50, 40, 0, ELLIPSE); }, hatched,
+       [](HDC dc) { Ellipse(dc, 5, 5, 51, 41); }},
+      {"ELLIPSE transparent hatch", [] { return makeBox(5, 5, 50, 40, 0, ELLIPSE); },
+       transparentHatch, [](HDC dc) { Ellipse(dc, 5, 5, 51, 41); }},
+      {"CURVE",
+       [] {
+         return makeArc(CURVE, {0, 0, 60, 60}, {60, 30}, {30, 0});
+       },
+       wide, [](HDC dc) { Arc(dc, 0, 0, 61, 61, 60, 30, 30, 0); }},
+      {"SLICE",
+       [] {
+         return makeArc(SLICE, {0, 0, 60, 60}, {60, 30}, {0, 30});
+       },
+       pattern, [](HDC dc) { Chord(dc, 0, 0, 61, 61, 60, 30, 0, 30); }},
+      {"PIE",
+       [] {
+         return makeArc(PIE, {0, 0, 60, 60}, {30, 60}, {60, 30});
+       },
+       solidBlue, [](HDC dc) { Pie(dc, 0, 0, 61, 61, 30, 60, 60, 30); }},
+      {"POLY",
+       [] {
+         return makePoly(POLY, {{5, 5}, {60, 10}, {30, 60}});
+       },
+       pattern,
+       [](HDC dc) {
+         POINT p[] = {{5, 5}, {60, 10}, {30, 60}};
+         Polygon(dc, p, 3);
+       }},
+      {"UNPOLY",
+       [] {
+         return makePoly(UNPOLY, {{5, 5}, {60, 10}, {30, 60}});
+       },
+       wide,
+       [](HDC dc) {
+         POINT p[] = {{5, 5}, {60, 10}, {30, 60}};
+         Polyline(dc, p, 3);
+       }},
+      {"BOX with a dashed pen is one pixel wide", [] { return makeBox(10, 20, 50, 40); }, wideDash,
+       [](HDC dc) { Rectangle(dc, 10, 20, 51, 41); }},
+      {"BOX with no pen", [] { return makeBox(10, 20, 50, 40); }, nullPen,
+       [](HDC dc) { Rectangle(dc, 10, 20, 51, 41); }},
+  };
+  for (const Row& r : rows) {
+    int penWidth = r.style.penStyle == PS_SOLID ? r.style.penWidth : 0;
+    Style s = r.style;
+    EXPECT_TRUE(drawsLike(drawn(styled(r.make(), s)), [&](HDC dc) {
+      withTools(dc, s.penStyle, penWidth, s, [&] { r.call(dc); });
+    })) << r.name;
+  }
+}
+
+TEST_F(Renderer, PatternFillUsesTheIndexedBitmapInTheFillColour) {
+  Style pattern{.penStyle = PS_NULL, .brushStyle = BS_PATTERN, .brushHatch = 9, .brushColor = BLUE};
+  RasterSurface s(32, 32);
+  SetBkColor(s.dc(), RGB(255, 255, 0));
+  DrawObject* box = styled(makeBox(0, 0, 16, 16), pattern);
+  drawObjects(nullptr, box, false, false, false, s.dc());
+  freeObjects(box, false, false);
+  // FILL10: rows F9 x5, 01 x2, FF; 0 bits are ink.
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool ink = !((FILL_PATTERNS[9][y] >> (7 - x)) & 1);
+      EXPECT_EQ(s.at(x, y), ink ? BLUE : RGB(255, 255, 0)) << x << "," << y;
+    }
+}
+
+TEST_F(Renderer, SplineIsOneLineToPerVertex) {
+  Style pen{.penColor = RED};
+  std::vector<Point16> pts{{5, 5}, {60, 5}, {60, 60}, {5, 60}};
+  auto make = [&] {
+    DrawObject* obj = newObject(SPLINE, 4);
+    std::copy(pts.begin(), pts.end(), obj->points());
+    updatePointBounds(obj);
+    return styled(obj, pen);
+  };
+  EXPECT_TRUE(drawsLike(drawn(make()), [&](HDC dc) {
+    withTools(dc, PS_SOLID, 0, pen, [&] {
+      std::vector<POINT> v = splineVertices(pts.data(), 4);
+      ASSERT_EQ(v.size(), 41u);
+      MoveTo(dc, v[0].x, v[0].y);
+      for (size_t i = 1; i < v.size(); ++i)
+        LineTo(dc, v[i].x, v[i].y);
+    });
+  }));
+}
+
+TEST_F(Renderer, StyledLineGetsSolidArrowheadsOfItsWidth) {
+  struct Row {
+    const char* name;
+    POINT p1, p2;
+    int flags;
+    std::vector<std::pair<POINT, POINT>> tips; // (tip, tail)
+  } rows[] = {
+      {"right arrow at the larger x", {10, 30}, {100, 40}, ARROW_RIGHT, {{{100, 40}, {10, 30}}}},
+      {"right arrow on a line drawn leftward",
+       {100, 40},
+       {10, 30},
+       ARROW_RIGHT,
+       {{{100, 40}, {10, 30}}}},
+      {"left arrow on a line drawn leftward",
+       {100, 40},
+       {10, 30},
+       ARROW_LEFT,
+       {{{10, 30}, {100, 40}}}},
+      {"vertical: right is the second point",
+       {50, 10},
+       {50, 60},
+       ARROW_RIGHT | ARROW_LEFT,
+       {{{50, 60}, {50, 10}}, {{50, 10}, {50, 60}}}},
+  };
+  Style dashed{.penStyle = PS_DASH, .penWidth = 5, .penColor = RED};
+  for (const Row& r : rows) {
+    for (int style : {1, 2, 3}) {
+      auto make = [&] {
+        DrawObject* line = styled(makeLine(r.p1.x, r.p1.y, r.p2.x, r.p2.y, 5), dashed);
+        line->arrowFlags = int16_t(r.flags), line->arrowStyle = int16_t(style);
+        return line;
+      };
+      EXPECT_TRUE(drawsLike(
+          drawn(make()),
+          [&](HDC dc) {
+            HPEN linePen = CreatePen(PS_DASH, 0, RED);
+            HGDIOBJ old = SelectObject(dc, linePen);
+            MoveTo(dc, r.p1.x, r.p1.y);
+            LineTo(dc, r.p2.x, r.p2.y);
+            Style arrow{.penWidth = 5, .penColor = RED, .brushStyle = BS_SOLID, .brushColor = RED};
+            withTools(dc, PS_SOLID, 5, arrow, [&] {
+              for (auto [tip, tail] : r.tips) {
+                ArrowheadShape a = arrowheadShape(tip, tail, style);
+                a.filled ? Polygon(dc, a.points, a.count) : Polyline(dc, a.points, a.count);
+              }
+            });
+            SelectObject(dc, old);
+            DeleteObject(linePen);
+          },
+          128, 80))
+          << r.name << ", style " << style;
+    }
+  }
+}
+
+TEST_F(Renderer, TextLinesStepByDirection) {
+  struct Row {
+    int escapement;
+    POINT first, step;
+  } rows[] = {
+      {0, {10, 10}, {0, 15}},
+      {1800, {90, 55}, {0, -15}},
+      {900, {10, 55}, {26, 0}},
+      {2700, {90, 10}, {-26, 0}},
+  };
+  for (const Row& r : rows) {
+    auto make = [&] {
+      DrawObject* text = makeText("ab\r\ncd\r\nef", 3);
+      text->bounds = {10, 10, 90, 55};
+      text->escapement = int16_t(r.escapement);
+      text->penColor = BLUE, text->bkMode = TRANSPARENT;
+      return text;
+    };
+    EXPECT_TRUE(drawsLike(
+        drawn(make()),
+        [&](HDC dc) {
+          HFONT font = createTextFont(FACE_ARIAL, 13, STYLE_NORMAL, r.escapement);
+          HGDIOBJ old = SelectObject(dc, font);
+          SetBkMode(dc, TRANSPARENT);
+          SetTextColor(dc, BLUE);
+          const char* lines[] = {"ab", "cd", "ef"};
+          for (int i = 0; i < 3; ++i)
+            TextOut(dc, r.first.x + i * r.step.x, r.first.y + i * r.step.y, lines[i], 2);
+          SelectObject(dc, old);
+          DeleteObject(font);
+        },
+        128, 80))
+        << "escapement " << r.escapement;
+  }
+}
+
+TEST_F(Renderer, LeavesStockPenAndBrushSelected) {
+  RasterSurface s(32, 32);
+  DrawObject* box = styled(makeBox(1, 1, 9, 9), {.penWidth = 2, .brushStyle = BS_SOLID});
+  drawObjects(nullptr, box, false, false, false, s.dc());
+  freeObjects(box, false, false);
+  EXPECT_EQ(SelectObject(s.dc(), GetStockObject(NULL_PEN)), GetStockObject(BLACK_PEN));
+  EXPECT_EQ(SelectObject(s.dc(), GetStockObject(NULL_BRUSH)), GetStockObject(WHITE_BRUSH));
+}
+
+// Culling: the canvas is narrower than the surface, so culled objects would
+// still show if drawn.
+class RendererCulling : public Renderer {
+protected:
+  void SetUp() override {
+    Renderer::SetUp();
+    editorState.scrollX = 100, editorState.canvasWidth = 32, editorState.canvasHeight = 64;
+  }
+  // Draws `first` and its followers through `next` at the view mapping.
+  static std::function<void(HDC)> painted(DrawObject* first, bool cull) {
+    return [=](HDC dc) {
+      setViewMapping(dc);
+      drawObjects(nullptr, first, true, false, cull, dc);
+      freeObjects(first, true, false);
+    };
+  }
+  static std::function<void(HDC)> boxesAt(std::initializer_list<int> lefts) {
+    // makeBox leaves the style zero: a black pen and a black solid fill.
+    return [=](HDC dc) {
+      SelectObject(dc, GetStockObject(BLACK_BRUSH));
+      for (int left : lefts)
+        Rectangle(dc, left - 100, 10, left - 100 + 11, 21);
+    };
+  }
+};
+
+TEST_F(RendererCulling, EdgeTouchingObjectIsDrawnAndOutsideOneSkipped) {
+  // visibleRect is (100, 0, 131, 63).
+  EXPECT_TRUE(drawsLike(painted(chain({makeBox(90, 10, 100, 20), makeBox(132, 10, 142, 20)}), true),
+                        boxesAt({90})));
+  EXPECT_TRUE(
+      drawsLike(painted(chain({makeBox(90, 10, 100, 20), makeBox(132, 10, 142, 20)}), false),
+                boxesAt({90, 132})));
+}
+
+TEST_F(RendererCulling, GroupsAreCulledWholeAndTheirChildrenOneByOne) {
+  auto groups = [] {
+    return chain({makeGroup({makeBox(110, 10, 120, 20), makeBox(140, 10, 150, 20)}),
+                  makeGroup({makeBox(135, 10, 145, 20)})});
+  };
+  EXPECT_TRUE(drawsLike(painted(groups(), true), boxesAt({110})));
+  EXPECT_TRUE(drawsLike(painted(groups(), false), boxesAt({110, 140, 135})));
+}
+
+TEST_F(Renderer, WalksFollowListOrSelectionOrder) {
+  Style red{.penStyle = PS_NULL, .brushStyle = BS_SOLID, .brushColor = RED};
+  Style blue{.penStyle = PS_NULL, .brushStyle = BS_SOLID, .brushColor = BLUE};
+  auto overlapping = [&] {
+    DrawObject* head = newObject(LIST_HEAD, 0);
+    DrawObject* a = styled(makeBox(0, 0, 20, 20), red);
+    DrawObject* b = styled(makeBox(10, 10, 30, 30), blue);
+    head->next = a, a->prev = head, a->next = b, b->prev = a;
+    b->selNext = a; // selected in the other order
+    return head;
+  };
+  // The red box (0, 0, 20, 20) and the blue one (10, 10, 30, 30), `redFirst` or not.
+  auto boxes = [](bool redFirst) {
+    return [redFirst](HDC dc) {
+      HBRUSH red = CreateSolidBrush(RED), blue = CreateSolidBrush(BLUE);
+      SelectObject(dc, GetStockObject(NULL_PEN));
+      for (int i = 0; i < 2; ++i) {
+        bool drawRed = (i == 0) == redFirst;
+        SelectObject(dc, drawRed ? red : blue);
+        drawRed ? Rectangle(dc, 0, 0, 21, 21) : Rectangle(dc, 10, 10, 31, 31);
+      }
+      SelectObject(dc, GetStockObject(WHITE_BRUSH));
+      DeleteObject(red);
+      DeleteObject(blue);
+    };
+  };
+  EXPECT_TRUE(drawsLike(
+      [&](HDC dc) {
+        DrawObject* head = overlapping();
+        drawObjects(nullptr, head, true, false, true, dc);
+        freeObjects(head, true, false);
+      },
+      boxes(true)))
+      << "from the head, list order: the later box in front";
+  EXPECT_TRUE(drawsLike(
+      [&](HDC dc) {
+        DrawObject* head = overlapping();
+        drawObjects(nullptr, head->next->next, true, true, false, dc);
+        freeObjects(head, true, false);
+      },
+      boxes(false)))
+      << "via selection";
+}
+
+TEST_F(Renderer, ZoomScalesShapesAndWidePensButNotThinOnes) {
+  editorState.zoomFactor = 16, editorState.scrollX = 32, editorState.scrollY = 64;
+  for (int width : {0, 3}) {
+    Style s{.penWidth = width, .penColor = RED, .brushStyle = BS_SOLID, .brushColor = BLUE};
+    EXPECT_TRUE(drawsLike(
+        [&](HDC dc) {
+          setViewMapping(dc);
+          DrawObject* box = styled(makeBox(10, 20, 30, 40), s);
+          drawObjects(nullptr, box, false, false, true, dc);
+          freeObjects(box, false, false);
+        },
+        [&](HDC dc) {
+          withTools(dc, PS_SOLID, width * 4, s, [&] { Rectangle(dc, 8, 16, 92, 100); });
+        },
+        128, 128))
+        << "pen width " << width;
+  }
+}
+
+} // namespace
