@@ -49,6 +49,15 @@ std::string targetOf(const char* path) {
   return path;
 }
 
+// A hidden name beside the target for mkstemp to complete.
+std::string temporaryNameFor(const std::string& target) {
+  std::filesystem::path targetPath(target);
+  std::string name = ".";
+  name += targetPath.filename().string(); // appended: g++ 12 -O3 misjudges "." + string
+  name += ".XXXXXX";
+  return (targetPath.parent_path() / name).string();
+}
+
 mode_t newFileMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -102,9 +111,7 @@ FileWriteStatus replaceWholeFile(const char* path, const uint8_t* data, size_t s
     mode = st.st_mode & 07777;
   }
 
-  std::filesystem::path targetPath(target);
-  std::string temp =
-      (targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+  std::string temp = temporaryNameFor(target);
   int fd = ::mkstemp(temp.data());
   if (fd < 0)
     return FileWriteStatus::CannotCreate;
