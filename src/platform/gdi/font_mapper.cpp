@@ -1,0 +1,233 @@
+#include "platform/gdi/font_mapper.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <strings.h>
+#include <tuple>
+
+#include "platform/codepage.h"
+
+namespace gdi {
+
+void ensureGuiApplication() {
+  if (QCoreApplication::instance())
+    return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quillora";
+  static char* argv[] = {name, nullptr};
+  // Lives until the process ends, like the program's own application object would.
+  new QGuiApplication(argc, argv);
+}
+
+namespace {
+
+// fonts-wine keeps its faces out of fontconfig's path; the program loads them itself.
+void loadWineFaces() {
+  static bool loaded = false;
+  if (loaded)
+    return;
+  loaded = true;
+  for (const char* file :
+       {"symbol.ttf", "wingding.ttf", "system.ttf", "ms_sans_serif.ttf", "fixedsys.ttf"})
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                      QString::fromLatin1(file));
+}
+
+struct FaceRule {
+  const char* windowsFace;
+  const char* families[4]; // in order of preference
+  bool vector;
+  bool trueType;
+};
+
+const FaceRule kFaceRules[] = {
+    {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}, false, true},
+    {"Helv", {"Liberation Sans", "Nimbus Sans", "DejaVu Sans", nullptr}, false, false},
+    {"Helvetica", {"Liberation Sans", "Nimbus Sans", "DejaVu Sans", nullptr}, false, false},
+    {"Times New Roman", {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"}, false, true},
+    {"Tms Rmn", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif", nullptr}, false, false},
+    {"Times", {"Liberation Serif", "Nimbus Roman", "DejaVu Serif", nullptr}, false, false},
+    {"Courier New",
+     {"Liberation Mono", "Cousine", "Nimbus Mono PS", "DejaVu Sans Mono"},
+     false,
+     true},
+    {"Courier", {"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono", nullptr}, false, false},
+    {"Symbol", {"Symbol", "Standard Symbols PS", "DejaVu Serif", nullptr}, false, true},
+    {"Wingdings", {"Wingdings", "D050000L", "DejaVu Sans", nullptr}, false, true},
+    {"Roman", {"C059", "Nimbus Roman", "Liberation Serif", "DejaVu Serif"}, true, false},
+    {"Modern", {"URW Gothic", "Nimbus Sans", "Liberation Sans", "DejaVu Sans"}, true, false},
+    {"Script", {"Z003", "URW Chancery L", "DejaVu Serif", nullptr}, true, false},
+    {"System", {"System", "Liberation Sans", "DejaVu Sans", nullptr}, false, false},
+    {"MS Sans Serif", {"MS Sans Serif", "Liberation Sans", "DejaVu Sans", nullptr}, false, false},
+    {"Fixedsys", {"Fixedsys", "Liberation Mono", "DejaVu Sans Mono", nullptr}, false, false},
+    {"Terminal", {"Fixedsys", "Liberation Mono", "DejaVu Sans Mono", nullptr}, false, false},
+};
+
+// By the family bits of lfPitchAndFamily when the face is unknown.
+const FaceRule kFamilyRules[] = {
+    {"", {"Liberation Sans", "DejaVu Sans", nullptr, nullptr}, false, true},      // don't care
+    {"", {"Liberation Serif", "DejaVu Serif", nullptr, nullptr}, false, true},    // FF_ROMAN
+    {"", {"Liberation Sans", "DejaVu Sans", nullptr, nullptr}, false, true},      // FF_SWISS
+    {"", {"Liberation Mono", "DejaVu Sans Mono", nullptr, nullptr}, false, true}, // FF_MODERN
+    {"", {"Z003", "DejaVu Serif", nullptr, nullptr}, false, true},                // FF_SCRIPT
+    {"", {"Liberation Sans", "DejaVu Sans", nullptr, nullptr}, false, true},      // FF_DECORATIVE
+};
+
+const FaceRule& ruleFor(const char* faceName, BYTE charSet, BYTE pitchAndFamily) {
+  for (const FaceRule& rule : kFaceRules)
+    if (strcasecmp(rule.windowsFace, faceName) == 0)
+      return rule;
+  if (charSet == SYMBOL_CHARSET)
+    return kFaceRules[8];
+  if ((pitchAndFamily & 3) == 1) // FIXED_PITCH
+    return kFamilyRules[3];
+  const int family = (pitchAndFamily >> 4) & 7;
+  return kFamilyRules[family < 6 ? family : 0];
+}
+
+// The installed family named `name`, possibly listed with its foundry ("Z003 [urw]");
+// the OpenType cut of the URW faces is preferred to their Type 1 cut.
+QString findFamily(const QStringList& families, const QString& name) {
+  QString found;
+  for (const QString& family : families) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    const QString base = bracket < 0 ? family : family.left(bracket);
+    if (base.compare(name, Qt::CaseInsensitive) != 0)
+      continue;
+    if (bracket < 0 || family.endsWith(QLatin1String("[urw]")))
+      return family;
+    if (found.isEmpty())
+      found = family;
+  }
+  return found;
+}
+
+QString installedFamily(const FaceRule& rule) {
+  const QStringList families = QFontDatabase::families();
+  for (const char* candidate : rule.families) {
+    if (!candidate)
+      break;
+    const QString found = findFamily(families, QString::fromLatin1(candidate));
+    if (!found.isEmpty())
+      return found;
+  }
+  return QString::fromLatin1(rule.families[0]);
+}
+
+// Ascent and descent of a family per em, measured once at a large size.
+std::pair<double, double> proportions(const QFont& base) {
+  static std::map<QString, std::pair<double, double>> cache;
+  const QString key = base.family() + QString::number(base.weight()) +
+                      (base.italic() ? QStringLiteral("i") : QString());
+  auto it = cache.find(key);
+  if (it != cache.end())
+    return it->second;
+  QFont big(base);
+  big.setPixelSize(1000);
+  const QFontMetricsF m(big);
+  std::pair<double, double> p{m.ascent() / 1000.0, m.descent() / 1000.0};
+  if (p.first + p.second <= 0)
+    p = {0.9, 0.2};
+  cache[key] = p;
+  return p;
+}
+
+std::unique_ptr<RealizedFont> buildFont(const LOGFONT& lf, int deviceHeight, bool antialias) {
+  ensureGuiApplication();
+  loadWineFaces();
+  auto rf = std::make_unique<RealizedFont>();
+  const FaceRule& rule = ruleFor(lf.lfFaceName, lf.lfCharSet, lf.lfPitchAndFamily);
+  QFont font(installedFamily(rule));
+  font.setWeight(
+      static_cast<QFont::Weight>(lf.lfWeight > 0 ? std::clamp(lf.lfWeight, 1, 1000) : FW_NORMAL));
+  font.setItalic(lf.lfItalic != 0);
+  font.setUnderline(lf.lfUnderline != 0);
+  font.setStrikeOut(lf.lfStrikeOut != 0);
+  font.setKerning(false); // Windows 3.x placed characters by their advance widths only
+  font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+  const auto [asc, desc] = proportions(font);
+  // lfHeight > 0: the cell height; < 0: the em; 0: a default cell of 16 pixels.
+  int cell = deviceHeight > 0 ? deviceHeight : deviceHeight == 0 ? 16 : 0;
+  int em = 0;
+  if (cell > 0) {
+    em = std::max(1, static_cast<int>(std::lround(cell / (asc + desc))));
+  } else {
+    em = -deviceHeight;
+    cell = std::max(1, static_cast<int>(std::lround(em * (asc + desc))));
+  }
+  font.setPixelSize(em);
+  rf->font = font;
+  rf->ascent = static_cast<int>(std::lround(cell * asc / (asc + desc)));
+  rf->descent = cell - rf->ascent;
+  rf->internalLeading = std::max(0, cell - em);
+  const QFontMetrics m(font);
+  rf->externalLeading = std::max(0, m.leading());
+  rf->aveCharWidth = m.averageCharWidth();
+  rf->maxCharWidth = m.maxWidth();
+  rf->vectorFace = rule.vector || lf.lfCharSet == OEM_CHARSET;
+  rf->trueType = rule.trueType;
+  rf->fixedPitch = QFontInfo(font).fixedPitch();
+  const QString family = font.family();
+  if (family == QLatin1String("Symbol"))
+    rf->encoding = RealizedFont::Encoding::SymbolLatin1; // fonts-wine maps the codes as Latin-1
+  else if (family == QLatin1String("Wingdings"))
+    rf->encoding = RealizedFont::Encoding::SymbolPrivateUse;
+  return rf;
+}
+
+} // namespace
+
+const RealizedFont& realizeFont(const LOGFONT& lf, int deviceHeight, bool antialias) {
+  using Key = std::tuple<std::string, int, int, int, int, int, int, int, bool>;
+  static std::map<Key, std::unique_ptr<RealizedFont>> cache;
+  const Key key{std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)),
+                deviceHeight,
+                lf.lfWeight,
+                lf.lfItalic,
+                lf.lfUnderline,
+                lf.lfStrikeOut,
+                lf.lfCharSet,
+                lf.lfPitchAndFamily,
+                antialias};
+  auto it = cache.find(key);
+  if (it == cache.end())
+    it = cache.emplace(key, buildFont(lf, deviceHeight, antialias)).first;
+  return *it->second;
+}
+
+QString decodeText(const char* text, int length, const RealizedFont& font) {
+  if (!text || length <= 0)
+    return {};
+  switch (font.encoding) {
+  case RealizedFont::Encoding::SymbolLatin1:
+    return QString::fromLatin1(text, length);
+  case RealizedFont::Encoding::SymbolPrivateUse: {
+    QString out;
+    out.reserve(length);
+    for (int i = 0; i < length; ++i)
+      out.append(QChar(0xF000 + static_cast<unsigned char>(text[i])));
+    return out;
+  }
+  default:
+    return QString::fromStdString(
+        windows1252ToUtf8(std::string_view(text, static_cast<size_t>(length))));
+  }
+}
+
+QString familyForFace(const char* faceName, BYTE charSet, BYTE pitchAndFamily) {
+  ensureGuiApplication();
+  loadWineFaces();
+  return installedFamily(ruleFor(faceName ? faceName : "", charSet, pitchAndFamily));
+}
+
+} // namespace gdi

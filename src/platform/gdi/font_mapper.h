@@ -1,0 +1,43 @@
+// LOGFONT to an installed face: the Windows face names map to metric-compatible or
+// look-alike faces (Liberation for Arial, Times New Roman and Courier New; the Symbol
+// and Wingdings faces of fonts-wine; URW and DejaVu fall-backs for the vector faces
+// Roman, Modern and Script). A positive height is the cell height (ascent + descent),
+// a negative one the character height (the em), in device pixels.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/gdi_types.h"
+
+namespace gdi {
+
+struct RealizedFont {
+  enum class Encoding { Windows1252, SymbolLatin1, SymbolPrivateUse };
+  QFont font;
+  int ascent = 0, descent = 0; // device pixels; their sum is the cell height
+  int internalLeading = 0, externalLeading = 0;
+  int aveCharWidth = 0, maxCharWidth = 0;
+  Encoding encoding = Encoding::Windows1252;
+  // The stroke faces of Windows 3.x (Roman, Modern, Script): their extents are
+  // measured in the rotated frame.
+  bool vectorFace = false;
+  bool trueType = true;
+  bool fixedPitch = false;
+};
+
+// The font for `lf` at `deviceHeight` (lfHeight mapped to device pixels). Cached;
+// the reference stays valid for the program's run.
+const RealizedFont& realizeFont(const LOGFONT& lf, int deviceHeight, bool antialias);
+
+// The text bytes as characters of the font's encoding.
+QString decodeText(const char* text, int length, const RealizedFont& font);
+
+// The installed family chosen for a Windows face name (for tests and messages).
+QString familyForFace(const char* faceName, BYTE charSet, BYTE pitchAndFamily);
+
+// Creates the QGuiApplication that fonts and painters need when the program has
+// none yet (command-line tools, tests): offscreen unless a platform is chosen.
+void ensureGuiApplication();
+
+} // namespace gdi

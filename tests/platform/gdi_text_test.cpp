@@ -1,0 +1,196 @@
+// Fonts and text: the face mapping, the cell height, text without anti-aliasing, the
+// opaque cell, escapement, Windows-1252 and symbol bytes, extents under zoom.
+#include <cstring>
+#include <set>
+
+#include "gdi_test_support.h"
+
+using namespace gditest;
+
+namespace {
+
+HFONT makeFont(const char* face, int height, int escapement = 0, BYTE charSet = ANSI_CHARSET,
+               int weight = FW_NORMAL) {
+  return CreateFont(height, 0, escapement, escapement, weight, 0, 0, 0, charSet, 0, 0, 0, 0, face);
+}
+
+class Text : public RasterTest {
+protected:
+  Text() : RasterTest(96, 96) {}
+  // Bounding box of the pixels that are not white.
+  RECT ink() const {
+    RECT r{999, 999, -1, -1};
+    const auto px = pixels();
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (px[static_cast<size_t>(y) * width_ + x] != kWhite) {
+          r.left = std::min(r.left, x), r.top = std::min(r.top, y);
+          r.right = std::max(r.right, x + 1), r.bottom = std::max(r.bottom, y + 1);
+        }
+    return r;
+  }
+};
+
+// The eight face codes' names, each with the cell height asked for.
+const char* const kFaces[] = {"Courier New", "Arial", "Times New Roman", "Symbol",
+                              "Wingdings",   "Roman", "Modern",          "Script"};
+
+TEST_F(Text, PositiveHeightIsTheCellHeightForEveryFace) {
+  for (const char* face : kFaces)
+    for (int height : {8, 13, 20, 48}) {
+      HFONT font = makeFont(face, height);
+      HGDIOBJ old = SelectObject(dc, font);
+      TEXTMETRIC tm;
+      ASSERT_TRUE(GetTextMetrics(dc, &tm));
+      EXPECT_EQ(tm.tmHeight, height) << face;
+      EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight) << face;
+      EXPECT_GE(tm.tmInternalLeading, 0) << face;
+      EXPECT_EQ(HIWORD(GetTextExtent(dc, "Hi", 2)), height) << face;
+      SelectObject(dc, old);
+      DeleteObject(font);
+    }
+}
+
+TEST_F(Text, HeightsAndExtentsAreLogicalUnits) {
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExt(dc, 4, 4);
+  SetViewportExt(dc, 1, 1);
+  HFONT font = makeFont("Arial", 40);
+  SelectObject(dc, font);
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  EXPECT_EQ(tm.tmHeight, 40);
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentPoint(dc, "Hello", 5, &size));
+  EXPECT_EQ(size.cx % 4, 0); // a whole number of device pixels
+  EXPECT_GT(size.cx, 40);
+  EXPECT_EQ(size.cy, 40);
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST_F(Text, RasterTextHasNoAntialiasingAndOpaqueFillsTheCell) {
+  HFONT font = makeFont("Times New Roman", 24);
+  SelectObject(dc, font);
+  SetTextColor(dc, kRed);
+  SetBkColor(dc, kBlue);
+  SetBkMode(dc, OPAQUE);
+  TextOut(dc, 10, 20, "Wag", 3);
+  auto px = pixels();
+  std::set<COLORREF> colours(px.begin(), px.end());
+  EXPECT_EQ(colours, (std::set<COLORREF>{kWhite, kRed, kBlue}));
+  const DWORD extent = GetTextExtent(dc, "Wag", 3);
+  EXPECT_EQ(ink(), (RECT{10, 20, 10 + LOWORD(extent), 20 + 24})); // the cell, top-left at (x, y)
+  // TRANSPARENT leaves the background; the ROP2 does not apply to text.
+  PatBlt(dc, 0, 0, 96, 96, WHITENESS);
+  SetBkMode(dc, TRANSPARENT);
+  SetROP2(dc, R2_NOP);
+  TextOut(dc, 10, 20, "Wag", 3);
+  px = pixels();
+  colours = std::set<COLORREF>(px.begin(), px.end());
+  EXPECT_EQ(colours, (std::set<COLORREF>{kWhite, kRed}));
+  const RECT r = ink();
+  EXPECT_GE(r.left, 10);
+  EXPECT_GE(r.top, 20);
+  EXPECT_LE(r.bottom, 44);
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+// Escapement 900 turns the text counter-clockwise about its top-left reference
+// point: the line runs upward and its cell lies to the right of the point.
+TEST_F(Text, EscapementRotatesCounterClockwiseAboutTheReferencePoint) {
+  HFONT font = makeFont("Arial", 20, 900);
+  SelectObject(dc, font);
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, kBlue);
+  TextOut(dc, 30, 80, "Long", 4);
+  const RECT r = ink();
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.right, 50);
+  EXPECT_EQ(r.bottom, 80);
+  EXPECT_LT(r.top, 60);
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+// The stroke faces measure the turned string; TrueType faces the unturned one.
+TEST_F(Text, VectorFacesMeasureRotatedExtents) {
+  HFONT flatFont = makeFont("Roman", 20, 0, OEM_CHARSET);
+  HFONT upFont = makeFont("Roman", 20, 900, OEM_CHARSET);
+  HFONT upArial = makeFont("Arial", 20, 900);
+  SelectObject(dc, flatFont);
+  const DWORD flat = GetTextExtent(dc, "Roman", 5);
+  SelectObject(dc, upFont);
+  const DWORD up = GetTextExtent(dc, "Roman", 5);
+  EXPECT_EQ(LOWORD(up), HIWORD(flat));
+  EXPECT_EQ(HIWORD(up), LOWORD(flat));
+  SelectObject(dc, upArial);
+  EXPECT_EQ(HIWORD(GetTextExtent(dc, "Roman", 5)), 20);
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(flatFont);
+  DeleteObject(upFont);
+  DeleteObject(upArial);
+}
+
+// Renders `bytes` in `face` and returns the picture of the ink.
+std::string render(HDC dc, const char* face, BYTE charSet, const char* bytes) {
+  HFONT font = makeFont(face, 32, 0, charSet);
+  SelectObject(dc, font);
+  PatBlt(dc, 0, 0, 96, 96, WHITENESS);
+  SetBkMode(dc, TRANSPARENT);
+  TextOut(dc, 4, 4, bytes, static_cast<int>(std::strlen(bytes)));
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+  std::vector<COLORREF> px;
+  int w = 0, h = 0;
+  getDCPixels(dc, &w, &h, &px);
+  std::string out;
+  for (COLORREF c : px)
+    out += c == kWhite ? '.' : '#';
+  return out;
+}
+
+TEST_F(Text, BytesAreWindows1252AndSymbolFacesUseTheirOwnCodes) {
+  // 0x80 is the euro sign in Windows-1252: something is drawn, and not the "?" of a
+  // failed conversion.
+  const std::string euro = render(dc, "Arial", ANSI_CHARSET, "\x80");
+  EXPECT_NE(euro.find('#'), std::string::npos);
+  EXPECT_NE(euro, render(dc, "Arial", ANSI_CHARSET, "?"));
+  EXPECT_EQ(render(dc, "Arial", ANSI_CHARSET, "\xE9"), render(dc, "Arial", ANSI_CHARSET, "\xE9"));
+  // "a" in Symbol is alpha, not the Latin letter of a text face.
+  EXPECT_NE(render(dc, "Symbol", SYMBOL_CHARSET, "a"),
+            render(dc, "Times New Roman", ANSI_CHARSET, "a"));
+  // Wingdings 0x6C is a filled circle: ink, and no Latin "l".
+  const std::string circle = render(dc, "Wingdings", SYMBOL_CHARSET, "l");
+  EXPECT_NE(circle.find('#'), std::string::npos);
+  EXPECT_NE(circle, render(dc, "Arial", ANSI_CHARSET, "l"));
+}
+
+// Each face code draws in a face of its own (Roman, Modern and Script included).
+TEST_F(Text, TheEightFacesAreDistinct) {
+  const BYTE charSets[] = {ANSI_CHARSET,   ANSI_CHARSET, ANSI_CHARSET, SYMBOL_CHARSET,
+                           SYMBOL_CHARSET, OEM_CHARSET,  OEM_CHARSET,  OEM_CHARSET};
+  std::set<std::string> pictures;
+  for (size_t i = 0; i < std::size(kFaces); ++i)
+    pictures.insert(render(dc, kFaces[i], charSets[i], "Abgl"));
+  EXPECT_EQ(pictures.size(), std::size(kFaces));
+}
+
+TEST_F(Text, TextFaceAndMetricsOfTheSelectedFont) {
+  HFONT font = makeFont("Courier New", 16, 0, ANSI_CHARSET, FW_BOLD);
+  SelectObject(dc, font);
+  char face[LF_FACESIZE];
+  EXPECT_EQ(GetTextFace(dc, sizeof face, face), 11);
+  EXPECT_STREQ(face, "Courier New");
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  EXPECT_EQ(tm.tmWeight, FW_BOLD);
+  EXPECT_GT(tm.tmAveCharWidth, 0);
+  // A fixed-pitch face: every character advances alike.
+  EXPECT_EQ(LOWORD(GetTextExtent(dc, "iiii", 4)), LOWORD(GetTextExtent(dc, "WWWW", 4)));
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+} // namespace
