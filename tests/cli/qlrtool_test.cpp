@@ -189,7 +189,7 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
       {"upgrade " + missing + " " + drawing, 1, "qlrtool: Cannot open file " + missing + "\n"},
       {"upgrade " + drawing + " " + noFolder, 1, "qlrtool: Cannot create file " + noFolder + "\n"},
       {"", 2, "qlrtool: no command given\n"},
-      {"render " + drawing, 2, "qlrtool: unknown command\n"},
+      {"frobnicate " + drawing, 2, "qlrtool: unknown command\n"},
       {"info", 2, "qlrtool: wrong number of operands\n"},
       {"upgrade " + drawing, 2, "qlrtool: wrong number of operands\n"},
       {"info " + drawing, 0, ""},
