@@ -3,7 +3,7 @@
 // Every object is one heap block: this fixed part followed by its variable part
 // (the text bytes of an ABC, the points of a point kind). Descriptions live in a
 // block of their own. The in-memory field order is ours; the stored image (files,
-// clipboard) is produced field by field by persist/object_record.
+// clipboard) is produced field by field by persist/object_records.
 //
 // Ownership: a record owns its description and, for a GROUP, its child list.
 // Every record belongs to exactly one list (drawing, group, undo snapshot or
