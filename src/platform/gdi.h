@@ -137,6 +137,10 @@ HMETAFILE CloseMetaFile(HDC dc);
 BOOL PlayMetaFile(HDC dc, HMETAFILE metaFile);
 HMETAFILE CopyMetaFile(HMETAFILE metaFile, const char* fileName);
 BOOL DeleteMetaFile(HMETAFILE metaFile);
+// The recorded calls, one line each, for tests and diagnostics: the call's name and
+// its logical arguments, e.g. "Rectangle 10 20 31 41", "SelectPen style=0 width=0
+// color=0000ff" (COLORREF in hex), "TextOut 5 6 \"Hi\"".
+std::vector<std::string> listMetaFile(HMETAFILE metaFile);
 
 // The picture played into a `width` x `height` device-pixel picture in MM_ANISOTROPIC
 // with the viewport extent (width, height): the metafile's own window origin and extent

@@ -1,6 +1,8 @@
 #include "platform/gdi/metafile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
@@ -187,4 +189,174 @@ BOOL DeleteMetaFile(HMETAFILE handle) {
   mf->magic = 0;
   delete mf;
   return TRUE;
+}
+
+namespace {
+
+const char* opName(gdi::MetaCall::Op op) {
+  using Op = gdi::MetaCall::Op;
+  switch (op) {
+  case Op::SetMapMode:
+    return "SetMapMode";
+  case Op::SetWindowOrg:
+    return "SetWindowOrg";
+  case Op::SetWindowExt:
+    return "SetWindowExt";
+  case Op::SetViewportOrg:
+    return "SetViewportOrg";
+  case Op::SetViewportExt:
+    return "SetViewportExt";
+  case Op::SetROP2:
+    return "SetROP2";
+  case Op::SetBkMode:
+    return "SetBkMode";
+  case Op::SetBkColor:
+    return "SetBkColor";
+  case Op::SetTextColor:
+    return "SetTextColor";
+  case Op::SetTextAlign:
+    return "SetTextAlign";
+  case Op::SaveDC:
+    return "SaveDC";
+  case Op::RestoreDC:
+    return "RestoreDC";
+  case Op::IntersectClipRect:
+    return "IntersectClipRect";
+  case Op::SelectPen:
+    return "SelectPen";
+  case Op::SelectBrush:
+    return "SelectBrush";
+  case Op::SelectFont:
+    return "SelectFont";
+  case Op::MoveTo:
+    return "MoveTo";
+  case Op::LineTo:
+    return "LineTo";
+  case Op::Polyline:
+    return "Polyline";
+  case Op::Polygon:
+    return "Polygon";
+  case Op::Rectangle:
+    return "Rectangle";
+  case Op::RoundRect:
+    return "RoundRect";
+  case Op::Ellipse:
+    return "Ellipse";
+  case Op::Arc:
+    return "Arc";
+  case Op::Chord:
+    return "Chord";
+  case Op::Pie:
+    return "Pie";
+  case Op::SetPixel:
+    return "SetPixel";
+  case Op::PatBlt:
+    return "PatBlt";
+  case Op::TextOut:
+    return "TextOut";
+  }
+  return "?";
+}
+
+// How many of the integer arguments each call has.
+int argCount(gdi::MetaCall::Op op) {
+  using Op = gdi::MetaCall::Op;
+  switch (op) {
+  case Op::SetMapMode:
+  case Op::SetROP2:
+  case Op::SetBkMode:
+  case Op::SetTextAlign:
+  case Op::RestoreDC:
+    return 1;
+  case Op::SetWindowOrg:
+  case Op::SetWindowExt:
+  case Op::SetViewportOrg:
+  case Op::SetViewportExt:
+  case Op::MoveTo:
+  case Op::LineTo:
+  case Op::SetPixel:
+  case Op::TextOut:
+    return 2;
+  case Op::IntersectClipRect:
+  case Op::Rectangle:
+  case Op::Ellipse:
+  case Op::PatBlt:
+    return 4;
+  case Op::RoundRect:
+    return 6;
+  case Op::Arc:
+  case Op::Chord:
+  case Op::Pie:
+    return 8;
+  default:
+    return 0;
+  }
+}
+
+std::string describe(const gdi::MetaCall& c) {
+  using Op = gdi::MetaCall::Op;
+  std::string line = opName(c.op);
+  char buf[160];
+  for (int i = 0; i < argCount(c.op); ++i)
+    line += " " + std::to_string(c.args[i]);
+  switch (c.op) {
+  case Op::SetBkColor:
+  case Op::SetTextColor:
+  case Op::SetPixel:
+    std::snprintf(buf, sizeof buf, " color=%06x", c.value);
+    line += buf;
+    break;
+  case Op::PatBlt:
+    std::snprintf(buf, sizeof buf, " rop=%08x", c.value);
+    line += buf;
+    break;
+  case Op::SelectPen:
+    std::snprintf(buf, sizeof buf, " style=%u width=%d color=%06x", c.pen.lopnStyle,
+                  c.pen.lopnWidth.x, c.pen.lopnColor);
+    line += buf;
+    break;
+  case Op::SelectBrush:
+    std::snprintf(buf, sizeof buf, " style=%u color=%06x hatch=%lu", c.brush.lbStyle,
+                  c.brush.lbColor,
+                  static_cast<unsigned long>(c.brush.lbStyle == BS_PATTERN ? 0 : c.brush.lbHatch));
+    line += buf;
+    if (c.brush.lbStyle == BS_PATTERN) {
+      line += " bits=";
+      for (uint8_t b : c.patternBits) {
+        std::snprintf(buf, sizeof buf, "%02x", b);
+        line += buf;
+      }
+    }
+    break;
+  case Op::SelectFont:
+    std::snprintf(buf, sizeof buf,
+                  " height=%d escapement=%d weight=%d italic=%d underline=%d charset=%d face=",
+                  c.font.lfHeight, c.font.lfEscapement, c.font.lfWeight, c.font.lfItalic,
+                  c.font.lfUnderline, c.font.lfCharSet);
+    line += buf;
+    line += std::string(c.font.lfFaceName, strnlen(c.font.lfFaceName, LF_FACESIZE));
+    break;
+  case Op::Polyline:
+  case Op::Polygon:
+    line += " " + std::to_string(c.points.size()) + ":";
+    for (const POINT& p : c.points)
+      line += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    break;
+  case Op::TextOut:
+    line += " \"" + c.text + "\"";
+    break;
+  default:
+    break;
+  }
+  return line;
+}
+
+} // namespace
+
+std::vector<std::string> listMetaFile(HMETAFILE handle) {
+  std::vector<std::string> lines;
+  if (MetaFileRecord* mf = gdi::liveMetaFile(handle))
+    for (const gdi::MetaCall& call : mf->calls)
+      lines.push_back(describe(call));
+  return lines;
 }
