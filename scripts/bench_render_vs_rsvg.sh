@@ -13,7 +13,7 @@ runs=${RUNS:-10}
 count=${COUNT:-10000}
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing (librsvg2-bin)" >&2; exit 1; }
-if [[ ! -x "$build/qlrtool" || ! -x "$build/bench/make_bench_drawing" ]]; then
+if [[ ! -x "$build/src/qlrtool" || ! -x "$build/bench/make_bench_drawing" ]]; then
   [[ "$build" == build/release ]] && cmake --preset release >/dev/null
   cmake --build "$build" --target qlrtool make_bench_drawing
 fi
@@ -21,13 +21,13 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/make_bench_drawing" "$work/bench.qlr" "$count"
-"$build/qlrtool" export "$work/bench.qlr" "$work/bench.svg"
-"$build/qlrtool" render "$work/bench.qlr" "$work/qlrtool.png"
+"$build/src/qlrtool" export "$work/bench.qlr" "$work/bench.svg"
+"$build/src/qlrtool" render "$work/bench.qlr" "$work/qlrtool.png"
 size=$(od -An -tu1 -j16 -N8 "$work/qlrtool.png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
 read -r width height <<<"$size"
 echo "drawing: $count objects, ${width}x${height}; SVG $(stat -c %s "$work/bench.svg") bytes"
 
-qlr_cmd="$build/qlrtool render $work/bench.qlr $work/qlrtool.png"
+qlr_cmd="$build/src/qlrtool render $work/bench.qlr $work/qlrtool.png"
 rsvg_cmd="rsvg-convert -w $width -h $height -o $work/rsvg.png $work/bench.svg"
 
 if command -v hyperfine >/dev/null; then
