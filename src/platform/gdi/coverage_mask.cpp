@@ -2,18 +2,65 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gdi/rop.h"
 
 namespace gdi {
 
-CoverageMask::CoverageMask(RECT area) : area_(area) {
+namespace {
+std::vector<uint8_t>& sharedCells() {
+  thread_local std::vector<uint8_t> cells;
+  return cells;
+}
+thread_local bool sharedCellsInUse = false;
+} // namespace
+
+CoverageMask::CoverageMask(RECT area) : area_(area) { allocateCells(); }
+
+void CoverageMask::allocateCells() {
   if (isEmpty()) {
     area_ = RECT{0, 0, 0, 0};
     return;
   }
   width_ = area_.right - area_.left;
-  cells_.assign(static_cast<size_t>(width_) * (area_.bottom - area_.top), kNone);
+  const size_t size = static_cast<size_t>(width_) * (area_.bottom - area_.top);
+  std::vector<uint8_t>* store = &own_;
+  if (!sharedCellsInUse) {
+    sharedCellsInUse = borrowed_ = true;
+    store = &sharedCells();
+  }
+  if (store->size() < size)
+    store->resize(size);
+  cells_ = store->data();
+  std::fill(cells_, cells_ + size, kNone);
+}
+
+void CoverageMask::prepareTile(const DrawStyle& style, bool monochrome) const {
+  if (tileReady_)
+    return;
+  for (int i = 0; i < 64; ++i)
+    tilePaints_[i] = brushColorAt(style, i & 7, i >> 3, monochrome, &tileColor_[i]);
+  tileReady_ = true;
+}
+
+CoverageMask::CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome)
+    : area_(area), direct_(image), style_(&style), monochrome_(monochrome) {
+  penColor_ = 0xFF000000u | deviceColor(style.pen.color, monochrome);
+  gapColor_ = 0xFF000000u | deviceColor(style.bkColor, monochrome);
+  if (!direct_) {
+    allocateCells();
+  } else if (isEmpty()) {
+    area_ = RECT{0, 0, 0, 0};
+  } else {
+    bits_ = direct_->bits();
+    stride_ = direct_->bytesPerLine();
+  }
+}
+
+CoverageMask::~CoverageMask() {
+  if (borrowed_)
+    sharedCellsInUse = false;
 }
 
 void CoverageMask::markSpan(int y, int x0, int x1, uint8_t cls) {
@@ -21,7 +68,12 @@ void CoverageMask::markSpan(int y, int x0, int x1, uint8_t cls) {
     return;
   x0 = std::max(x0, area_.left);
   x1 = std::min(x1, area_.right - 1);
-  uint8_t* row = cells_.data() + static_cast<size_t>(y - area_.top) * width_ - area_.left;
+  if (direct_) {
+    if (x0 <= x1)
+      paint(y, x0, x1, cls);
+    return;
+  }
+  uint8_t* row = cells_ + static_cast<size_t>(y - area_.top) * width_ - area_.left;
   for (int x = x0; x <= x1; ++x)
     if (row[x] < cls)
       row[x] = cls;
@@ -68,26 +120,61 @@ bool brushColorAt(const DrawStyle& style, int x, int y, bool monochrome, uint32_
   }
 }
 
+void CoverageMask::paint(int y, int x0, int x1, uint8_t cls) {
+  auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+  if (cls != kFill) {
+    std::fill(line + x0, line + x1 + 1, cls == kPen ? penColor_ : gapColor_);
+    return;
+  }
+  if (style_->brush.style == BS_SOLID) {
+    std::fill(line + x0, line + x1 + 1,
+              0xFF000000u | deviceColor(style_->brush.color, monochrome_));
+    return;
+  }
+  prepareTile(*style_, monochrome_);
+  const uint32_t* colors = tileColor_ + (y & 7) * 8;
+  const bool* paints = tilePaints_ + (y & 7) * 8;
+  for (int x = x0; x <= x1; ++x)
+    if (paints[x & 7])
+      line[x] = 0xFF000000u | colors[x & 7];
+}
+
 void CoverageMask::composite(QImage& image, const DrawStyle& style, bool monochrome) const {
-  if (isEmpty())
+  if (isEmpty() || direct_)
     return;
   const uint32_t pen = deviceColor(style.pen.color, monochrome);
   const uint32_t gap = deviceColor(style.bkColor, monochrome);
   const int rop = style.rop2;
+  const bool copy = rop == R2_COPYPEN;
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   for (int y = area_.top; y < area_.bottom; ++y) {
-    const uint8_t* cells = cells_.data() + static_cast<size_t>(y - area_.top) * width_;
-    auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+    const uint8_t* cells = cells_ + static_cast<size_t>(y - area_.top) * width_;
+    auto* line = reinterpret_cast<uint32_t*>(bits + y * stride) + area_.left;
     for (int i = 0; i < width_; ++i) {
+      // Skip untouched cells eight at a time.
+      if (i + 8 <= width_ && cells[i] == kNone) {
+        uint64_t eight;
+        std::memcpy(&eight, cells + i, 8);
+        if (eight == 0) {
+          i += 7;
+          continue;
+        }
+      }
       const uint8_t c = cells[i];
       if (c == kNone)
         continue;
-      const int x = area_.left + i;
       uint32_t src = pen;
-      if (c == kGap)
+      if (c == kGap) {
         src = gap;
-      else if (c == kFill && !brushColorAt(style, x, y, monochrome, &src))
-        continue;
-      line[x] = 0xFF000000u | applyRop2(rop, src, line[x] & kColorBits);
+      } else if (c == kFill) {
+        prepareTile(style, monochrome);
+        const int k = (y & 7) * 8 + ((area_.left + i) & 7);
+        if (!tilePaints_[k])
+          continue;
+        src = tileColor_[k];
+      }
+      line[i] = 0xFF000000u | (copy ? src : applyRop2(rop, src, line[i] & kColorBits));
     }
   }
 }

@@ -4,9 +4,12 @@
 // overlaps the primitive has with itself.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include <QtGlobal>
 
 #include "platform/gdi/draw_style.h"
 
@@ -20,12 +23,27 @@ class CoverageMask {
 public:
   // An empty `area` gives a mask that ignores every mark.
   explicit CoverageMask(RECT area);
+  // With `image` (direct mode, for R2_COPYPEN with an unstyled pen) marks are
+  // painted on it at once, so callers mark the fill before the pen (the pen then wins, as the
+  // strongest class does in a mask). composite() does nothing.
+  CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome);
+  static bool canPaintDirectly(const DrawStyle& style) {
+    return style.rop2 == R2_COPYPEN && !style.pen.isStyled();
+  }
+  ~CoverageMask();
+  CoverageMask(const CoverageMask&) = delete;
+  CoverageMask& operator=(const CoverageMask&) = delete;
+
   const RECT& area() const { return area_; }
   bool isEmpty() const { return area_.left >= area_.right || area_.top >= area_.bottom; }
 
   void mark(int x, int y, uint8_t cls) {
     if (x < area_.left || x >= area_.right || y < area_.top || y >= area_.bottom)
       return;
+    if (direct_) {
+      paint(y, x, x, cls);
+      return;
+    }
     uint8_t& c = cells_[static_cast<size_t>(y - area_.top) * width_ + (x - area_.left)];
     if (c < cls)
       c = cls;
@@ -40,7 +58,25 @@ public:
 private:
   RECT area_;
   int width_ = 0;
-  std::vector<uint8_t> cells_;
+  // Cells live in a buffer reused from mask to mask (one primitive at a time); a
+  // mask made while another is alive gets its own.
+  std::vector<uint8_t> own_;
+  uint8_t* cells_ = nullptr;
+  bool borrowed_ = false;
+  // Direct mode.
+  QImage* direct_ = nullptr;
+  const DrawStyle* style_ = nullptr;
+  bool monochrome_ = false;
+  uint32_t penColor_ = 0, gapColor_ = 0;
+  uchar* bits_ = nullptr; // the image's pixels, fetched once (scanLine() checks for sharing)
+  qsizetype stride_ = 0;
+  void paint(int y, int x0, int x1, uint8_t cls);
+  // The brush's 8x8 device tile, worked out on first use.
+  void prepareTile(const DrawStyle& style, bool monochrome) const;
+  mutable bool tileReady_ = false;
+  mutable uint32_t tileColor_[64] = {};
+  mutable bool tilePaints_[64] = {};
+  void allocateCells();
 };
 
 // The device colour (0xRRGGBB) for a COLORREF, black or white on a monochrome surface.

@@ -297,8 +297,10 @@ std::string describe(const gdi::MetaCall& c) {
   using Op = gdi::MetaCall::Op;
   std::string line = opName(c.op);
   char buf[160];
-  for (int i = 0; i < argCount(c.op); ++i)
-    line += " " + std::to_string(c.args[i]);
+  for (int i = 0; i < argCount(c.op); ++i) {
+    line += ' ';
+    line += std::to_string(c.args[i]);
+  }
   switch (c.op) {
   case Op::SetBkColor:
   case Op::SetTextColor:
@@ -338,12 +340,15 @@ std::string describe(const gdi::MetaCall& c) {
     break;
   case Op::Polyline:
   case Op::Polygon:
-    line += " " + std::to_string(c.points.size()) + ":";
-    for (const POINT& p : c.points)
-      line += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    std::snprintf(buf, sizeof buf, " %zu:", c.points.size());
+    line += buf;
+    for (const POINT& p : c.points) {
+      std::snprintf(buf, sizeof buf, " (%d,%d)", p.x, p.y);
+      line += buf;
+    }
     break;
   case Op::TextOut:
-    line += " \"" + c.text + "\"";
+    line.append(" \"").append(c.text).append("\"");
     break;
   default:
     break;

@@ -46,19 +46,29 @@ struct OutlinePixel {
   double angle, distance;
 };
 
-// Boundary pixels in walking order: counter-clockwise about `centre` from `startAngle`.
+// A number that grows with the angle of (u, v) counter-clockwise from the x axis,
+// in [0, 4): cheaper than atan2 and enough for ordering.
+double pseudoAngle(double u, double v) {
+  const double d = std::abs(u) + std::abs(v);
+  if (d == 0)
+    return 0;
+  const double t = v / d; // -1 .. 1
+  return u >= 0 ? (t >= 0 ? t : 4 + t) : 2 - t;
+}
+
+// Boundary pixels in walking order: counter-clockwise about `centre` from the
+// direction `start`.
 std::vector<OutlinePixel> orderedBoundary(const SpanRegion& region, PathPoint centre,
-                                          double startAngle) {
+                                          PathPoint start) {
   std::vector<OutlinePixel> pixels;
+  const double startAngle = pseudoAngle(start.x, start.y);
   const int last = region.firstRow() + region.rowCount() - 1;
   forBoundary(region, region.firstRow(), last, [&](int y, int x0, int x1) {
     for (int x = x0; x <= x1; ++x) {
       const double u = x + 0.5 - centre.x, v = centre.y - (y + 0.5);
-      double a = std::atan2(v, u) - startAngle;
-      while (a < 0)
-        a += 2 * std::numbers::pi;
-      while (a >= 2 * std::numbers::pi)
-        a -= 2 * std::numbers::pi;
+      double a = pseudoAngle(u, v) - startAngle;
+      if (a < 0)
+        a += 4;
       pixels.push_back({x, y, a, u * u + v * v});
     }
   });
@@ -72,12 +82,13 @@ std::vector<OutlinePixel> orderedBoundary(const SpanRegion& region, PathPoint ce
   return pixels;
 }
 
-double radialAngle(RECT box, POINT p) {
+// The start radial's direction (x right, y up), or the x axis when it has none.
+PathPoint radialDirection(RECT box, POINT p) {
   const double u = p.x - (box.left + box.right) / 2.0;
   const double v = (box.top + box.bottom) / 2.0 - p.y;
   if (u == 0 && v == 0)
-    return 0;
-  return std::atan2(v, u);
+    return {1, 0};
+  return {u, v};
 }
 
 RECT normalisedBox(RECT r) {
@@ -102,7 +113,7 @@ RECT RasterBackend::maskArea(RECT bounds, const DrawStyle& style) const {
 
 template <typename Build, typename Path>
 void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build, Path&& widePath,
-                                 double startAngle) {
+                                 PathPoint startDirection) {
   if (!image_)
     return;
   const bool nullPen = style.pen.isNull();
@@ -120,7 +131,8 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
   const RECT area = maskArea(figure, style);
   if (isEmptyRect(area))
     return;
-  CoverageMask mask(area);
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+                    monochrome_);
   const bool styled = !nullPen && style.pen.isStyled();
   // A dash pattern walks the whole outline, so its phase does not depend on the clip.
   const int rowFrom = styled ? figure.top : area.top - 1;
@@ -137,7 +149,7 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
     } else {
       const PathPoint centre{(figure.left + figure.right) / 2.0,
                              (figure.top + figure.bottom) / 2.0};
-      const auto pixels = orderedBoundary(region, centre, startAngle);
+      const auto pixels = orderedBoundary(region, centre, startDirection);
       long position = 0;
       for (const OutlinePixel& p : pixels)
         markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
@@ -159,7 +171,8 @@ void RasterBackend::polyline(const POINT* points, int count, const DrawStyle& st
     }
     return;
   }
-  CoverageMask mask(area);
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+                    monochrome_);
   if (style.pen.isWide())
     markWidePath(mask, centresOf(points, count), false, style.pen.width);
   else
@@ -177,7 +190,8 @@ void RasterBackend::polygon(const POINT* points, int count, const DrawStyle& sty
   const RECT area = maskArea(boundsOf(points, count), style);
   if (isEmptyRect(area))
     return;
-  CoverageMask mask(area);
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+                    monochrome_);
   if (!hollow)
     markRegion(mask, polygonRegion(points, count, area.top, area.bottom - 1), kFill);
   if (!nullPen) {
@@ -203,25 +217,26 @@ void RasterBackend::roundRect(RECT box, int ellipseWidth, int ellipseHeight,
                    ? rectanglePath(f)
                    : roundRectPath(f, ellipseWidth, ellipseHeight);
       },
-      0.0);
+      PathPoint{1, 0});
 }
 
 void RasterBackend::ellipse(RECT box, const DrawStyle& style) {
   closedFigure(
       box, style, [&](RECT f, int from, int to) { return ellipseRegion(f, from, to); },
-      [&](RECT f) { return roundRectPath(f, f.right - f.left, f.bottom - f.top); }, 0.0);
+      [&](RECT f) { return roundRectPath(f, f.right - f.left, f.bottom - f.top); },
+      PathPoint{1, 0});
 }
 
 void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const DrawStyle& style) {
   if (!image_)
     return;
   box = normalisedBox(box);
-  const double startAngle = radialAngle(box, start);
+  const PathPoint startDirection = radialDirection(box, start);
   if (kind != ArcKind::Arc) {
     closedFigure(
         box, style,
         [&](RECT f, int from, int to) { return arcRegion(kind, f, start, end, from, to); },
-        [&](RECT f) { return arcPath(f, start, end, kind == ArcKind::Pie); }, startAngle);
+        [&](RECT f) { return arcPath(f, start, end, kind == ArcKind::Pie); }, startDirection);
     return;
   }
   if (style.pen.isNull() || isEmptyRect(box))
@@ -229,7 +244,8 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
   const RECT area = maskArea(box, style);
   if (isEmptyRect(area))
     return;
-  CoverageMask mask(area);
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+                    monochrome_);
   if (style.pen.isWide()) {
     markWidePath(mask, arcPath(box, start, end, false), false, style.pen.width);
   } else {
@@ -251,7 +267,7 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
     } else {
       const PathPoint centre{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
       long position = 0;
-      for (const OutlinePixel& p : orderedBoundary(region, centre, startAngle))
+      for (const OutlinePixel& p : orderedBoundary(region, centre, startDirection))
         if (inSector(p.x, p.y))
           markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
     }
@@ -278,14 +294,14 @@ COLORREF RasterBackend::getPixel(int x, int y, const DrawStyle& style) {
 
 namespace {
 
-// The brush as a blit pattern: hatch gaps take the background colour.
-uint32_t blitPattern(const DrawStyle& style, int x, int y, bool monochrome) {
+// The brush as a blit pattern along one row, for each x & 7: hatch gaps take the
+// background colour, and a hollow brush acts as black.
+void blitPatternRow(const DrawStyle& style, int y, bool monochrome, uint32_t out[8]) {
   DrawStyle opaque = style;
   opaque.bkMode = OPAQUE;
-  uint32_t colour = 0;
-  if (!brushColorAt(opaque, x, y, monochrome, &colour))
-    colour = 0; // a hollow brush acts as black, as a null pattern does
-  return colour;
+  for (int i = 0; i < 8; ++i)
+    if (!brushColorAt(opaque, i, y, monochrome, &out[i]))
+      out[i] = 0;
 }
 
 } // namespace
@@ -294,12 +310,18 @@ void RasterBackend::patBlt(RECT box, DWORD rop, const DrawStyle& style) {
   if (!image_)
     return;
   const RECT area = intersectRect(normalisedBox(box), clipOf(style));
+  const bool usesPattern = rop3UsesPattern(rop);
+  uint32_t pattern[8] = {};
   for (int y = area.top; y < area.bottom; ++y) {
     auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(y));
-    for (int x = area.left; x < area.right; ++x) {
-      const uint32_t p = blitPattern(style, x, y, monochrome_);
-      line[x] = 0xFF000000u | applyRop3(rop, p, 0, line[x] & kColorBits);
+    if (usesPattern)
+      blitPatternRow(style, y, monochrome_, pattern);
+    if (rop == WHITENESS || rop == BLACKNESS) {
+      std::fill(line + area.left, line + area.right, rop == WHITENESS ? 0xFFFFFFFFu : 0xFF000000u);
+      continue;
     }
+    for (int x = area.left; x < area.right; ++x)
+      line[x] = 0xFF000000u | applyRop3(rop, pattern[x & 7], 0, line[x] & kColorBits);
   }
 }
 
@@ -320,8 +342,11 @@ void RasterBackend::bitBlt(RECT dest, const QImage& source, bool sourceMonochrom
   const bool usesPattern = rop3UsesPattern(rop);
   // Reading from the surface being written (a blit within one DC) needs a copy.
   const QImage src = (&source == image_) ? source.copy() : source;
+  uint32_t pattern[8] = {};
   for (int y = area.top; y < area.bottom; ++y) {
     auto* line = reinterpret_cast<uint32_t*>(image_->scanLine(y));
+    if (usesPattern)
+      blitPatternRow(style, y, monochrome_, pattern);
     const auto* srcLine = reinterpret_cast<const uint32_t*>(src.constScanLine(y + offY));
     for (int x = area.left; x < area.right; ++x) {
       uint32_t s = srcLine[x + offX] & kColorBits;
@@ -333,8 +358,8 @@ void RasterBackend::bitBlt(RECT dest, const QImage& source, bool sourceMonochrom
         line[x] = 0xFF000000u | s;
         continue;
       }
-      const uint32_t p = usesPattern ? blitPattern(style, x, y, monochrome_) : 0;
-      line[x] = 0xFF000000u | applyRop3(rop, p, s, line[x] & kColorBits);
+      line[x] =
+          0xFF000000u | applyRop3(rop, usesPattern ? pattern[x & 7] : 0, s, line[x] & kColorBits);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "platform/gdi/device_backend.h"
+#include "platform/gdi/raster_stroke.h"
 
 namespace gdi {
 
@@ -43,7 +44,7 @@ private:
   // The boxed figures: region from `build(rowFrom, rowTo)`, outline path for wide pens.
   template <typename Build, typename Path>
   void closedFigure(RECT box, const DrawStyle& style, Build&& build, Path&& widePath,
-                    double startAngle);
+                    PathPoint startDirection);
 
   QImage* image_;
   bool monochrome_;
