@@ -1,17 +1,14 @@
-// The renderer's calls, checked by drawing the expected GDI calls on a second
-// surface and comparing the pixels.
+// What the renderer draws, in pixels: edges, pattern colours, culling, walk
+// order and zoom, checked against the expected GDI calls drawn on a second
+// surface. The calls themselves are in renderer_calls_test.cpp.
 #include "render/object_renderer.h"
 
 #include <functional>
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "model/object_fixtures.h"
 #include "raster_surface.h"
-#include "render/arrowhead.h"
-#include "render/spline.h"
-#include "render/text_font.h"
 #include "render/view_mapping.h"
 #include "resources/fill_patterns.h"
 #include "resources/pattern_bitmaps.h"
@@ -72,13 +69,6 @@ protected:
     deletePatternBitmaps();
     resetEditorState();
   }
-  // Draws the object alone on `dc`, unmapped, and frees it.
-  static std::function<void(HDC)> drawn(DrawObject* obj) {
-    return [obj](HDC dc) {
-      drawObjects(nullptr, obj, false, false, false, dc);
-      freeObjects(obj, false, false);
-    };
-  }
 };
 
 TEST_F(Renderer, BoxCoversItsRightAndBottomEdges) {
@@ -94,81 +84,6 @@ TEST_F(Renderer, BoxCoversItsRightAndBottomEdges) {
   EXPECT_EQ(s.at(20, 30), RGB(255, 255, 255)) << "hollow";
 }
 
-TEST_F(Renderer, EachKindMakesItsCall) {
-  Style solidBlue{.penColor = RED, .brushStyle = BS_SOLID, .brushColor = BLUE};
-  Style hatched{
-      .penColor = RED, .brushStyle = BS_HATCHED, .brushHatch = HS_CROSS, .brushColor = GREEN};
-  Style transparentHatch = hatched;
-  transparentHatch.bkMode = TRANSPARENT;
-  transparentHatch.brushHatch = HS_DIAGCROSS;
-  Style pattern{.penColor = RED, .brushStyle = BS_PATTERN, .brushHatch = 9, .brushColor = BLUE};
-  Style wideDash{.penStyle = PS_DASH, .penWidth = 5, .penColor = RED};
-  Style wide{.penWidth = 3, .penColor = GREEN, .brushStyle = BS_SOLID, .brushColor = RED};
-  Style nullPen{.penStyle = PS_NULL, .brushStyle = BS_SOLID, .brushColor = BLUE};
-
-  struct Row {
-    const char* name;
-    std::function<DrawObject*()> make;
-    Style style;
-    std::function<void(HDC)> call;
-  } rows[] = {
-      {"BOX", [] { return makeBox(10, 20, 30, 40); }, solidBlue,
-       [](HDC dc) { Rectangle(dc, 10, 20, 31, 41); }},
-      {"CRVBOX wide: corners of (100 - 0) / 4", [] { return makeBox(0, 0, 100, 40, 0, CRVBOX); },
-       solidBlue, [](HDC dc) { RoundRect(dc, 0, 0, 101, 41, 25, 25); }},
-      {"CRVBOX tall: corners of (100 - 0) / 4", [] { return makeBox(0, 0, 20, 100, 0, CRVBOX); },
-       hatched, [](HDC dc) { RoundRect(dc, 0, 0, 21, 101, 25, 25); }},
-      {"ELLIPSE", [] { return makeBox(5, 5, 50, 40, 0, ELLIPSE); }, hatched,
-       [](HDC dc) { Ellipse(dc, 5, 5, 51, 41); }},
-      {"ELLIPSE transparent hatch", [] { return makeBox(5, 5, 50, 40, 0, ELLIPSE); },
-       transparentHatch, [](HDC dc) { Ellipse(dc, 5, 5, 51, 41); }},
-      {"CURVE",
-       [] {
-         return makeArc(CURVE, {0, 0, 60, 60}, {60, 30}, {30, 0});
-       },
-       wide, [](HDC dc) { Arc(dc, 0, 0, 61, 61, 60, 30, 30, 0); }},
-      {"SLICE",
-       [] {
-         return makeArc(SLICE, {0, 0, 60, 60}, {60, 30}, {0, 30});
-       },
-       pattern, [](HDC dc) { Chord(dc, 0, 0, 61, 61, 60, 30, 0, 30); }},
-      {"PIE",
-       [] {
-         return makeArc(PIE, {0, 0, 60, 60}, {30, 60}, {60, 30});
-       },
-       solidBlue, [](HDC dc) { Pie(dc, 0, 0, 61, 61, 30, 60, 60, 30); }},
-      {"POLY",
-       [] {
-         return makePoly(POLY, {{5, 5}, {60, 10}, {30, 60}});
-       },
-       pattern,
-       [](HDC dc) {
-         POINT p[] = {{5, 5}, {60, 10}, {30, 60}};
-         Polygon(dc, p, 3);
-       }},
-      {"UNPOLY",
-       [] {
-         return makePoly(UNPOLY, {{5, 5}, {60, 10}, {30, 60}});
-       },
-       wide,
-       [](HDC dc) {
-         POINT p[] = {{5, 5}, {60, 10}, {30, 60}};
-         Polyline(dc, p, 3);
-       }},
-      {"BOX with a dashed pen is one pixel wide", [] { return makeBox(10, 20, 50, 40); }, wideDash,
-       [](HDC dc) { Rectangle(dc, 10, 20, 51, 41); }},
-      {"BOX with no pen", [] { return makeBox(10, 20, 50, 40); }, nullPen,
-       [](HDC dc) { Rectangle(dc, 10, 20, 51, 41); }},
-  };
-  for (const Row& r : rows) {
-    int penWidth = r.style.penStyle == PS_SOLID ? r.style.penWidth : 0;
-    Style s = r.style;
-    EXPECT_TRUE(drawsLike(drawn(styled(r.make(), s)), [&](HDC dc) {
-      withTools(dc, s.penStyle, penWidth, s, [&] { r.call(dc); });
-    })) << r.name;
-  }
-}
-
 TEST_F(Renderer, PatternFillUsesTheIndexedBitmapInTheFillColour) {
   Style pattern{.penStyle = PS_NULL, .brushStyle = BS_PATTERN, .brushHatch = 9, .brushColor = BLUE};
   RasterSurface s(32, 32);
@@ -182,117 +97,6 @@ TEST_F(Renderer, PatternFillUsesTheIndexedBitmapInTheFillColour) {
       bool ink = !((FILL_PATTERNS[9][y] >> (7 - x)) & 1);
       EXPECT_EQ(s.at(x, y), ink ? BLUE : RGB(255, 255, 0)) << x << "," << y;
     }
-}
-
-TEST_F(Renderer, SplineIsOneLineToPerVertex) {
-  Style pen{.penColor = RED};
-  std::vector<Point16> pts{{5, 5}, {60, 5}, {60, 60}, {5, 60}};
-  auto make = [&] {
-    DrawObject* obj = newObject(SPLINE, 4);
-    std::copy(pts.begin(), pts.end(), obj->points());
-    updatePointBounds(obj);
-    return styled(obj, pen);
-  };
-  EXPECT_TRUE(drawsLike(drawn(make()), [&](HDC dc) {
-    withTools(dc, PS_SOLID, 0, pen, [&] {
-      std::vector<POINT> v = splineVertices(pts.data(), 4);
-      ASSERT_EQ(v.size(), 41u);
-      MoveTo(dc, v[0].x, v[0].y);
-      for (size_t i = 1; i < v.size(); ++i)
-        LineTo(dc, v[i].x, v[i].y);
-    });
-  }));
-}
-
-TEST_F(Renderer, StyledLineGetsSolidArrowheadsOfItsWidth) {
-  struct Row {
-    const char* name;
-    POINT p1, p2;
-    int flags;
-    std::vector<std::pair<POINT, POINT>> tips; // (tip, tail)
-  } rows[] = {
-      {"right arrow at the larger x", {10, 30}, {100, 40}, ARROW_RIGHT, {{{100, 40}, {10, 30}}}},
-      {"right arrow on a line drawn leftward",
-       {100, 40},
-       {10, 30},
-       ARROW_RIGHT,
-       {{{100, 40}, {10, 30}}}},
-      {"left arrow on a line drawn leftward",
-       {100, 40},
-       {10, 30},
-       ARROW_LEFT,
-       {{{10, 30}, {100, 40}}}},
-      {"vertical: right is the second point",
-       {50, 10},
-       {50, 60},
-       ARROW_RIGHT | ARROW_LEFT,
-       {{{50, 60}, {50, 10}}, {{50, 10}, {50, 60}}}},
-  };
-  Style dashed{.penStyle = PS_DASH, .penWidth = 5, .penColor = RED};
-  for (const Row& r : rows) {
-    for (int style : {1, 2, 3}) {
-      auto make = [&] {
-        DrawObject* line = styled(makeLine(r.p1.x, r.p1.y, r.p2.x, r.p2.y, 5), dashed);
-        line->arrowFlags = int16_t(r.flags), line->arrowStyle = int16_t(style);
-        return line;
-      };
-      EXPECT_TRUE(drawsLike(
-          drawn(make()),
-          [&](HDC dc) {
-            HPEN linePen = CreatePen(PS_DASH, 0, RED);
-            HGDIOBJ old = SelectObject(dc, linePen);
-            MoveTo(dc, r.p1.x, r.p1.y);
-            LineTo(dc, r.p2.x, r.p2.y);
-            Style arrow{.penWidth = 5, .penColor = RED, .brushStyle = BS_SOLID, .brushColor = RED};
-            withTools(dc, PS_SOLID, 5, arrow, [&] {
-              for (auto [tip, tail] : r.tips) {
-                ArrowheadShape a = arrowheadShape(tip, tail, style);
-                a.filled ? Polygon(dc, a.points, a.count) : Polyline(dc, a.points, a.count);
-              }
-            });
-            SelectObject(dc, old);
-            DeleteObject(linePen);
-          },
-          128, 80))
-          << r.name << ", style " << style;
-    }
-  }
-}
-
-TEST_F(Renderer, TextLinesStepByDirection) {
-  struct Row {
-    int escapement;
-    POINT first, step;
-  } rows[] = {
-      {0, {10, 10}, {0, 15}},
-      {1800, {90, 55}, {0, -15}},
-      {900, {10, 55}, {26, 0}},
-      {2700, {90, 10}, {-26, 0}},
-  };
-  for (const Row& r : rows) {
-    auto make = [&] {
-      DrawObject* text = makeText("ab\r\ncd\r\nef", 3);
-      text->bounds = {10, 10, 90, 55};
-      text->escapement = int16_t(r.escapement);
-      text->penColor = BLUE, text->bkMode = TRANSPARENT;
-      return text;
-    };
-    EXPECT_TRUE(drawsLike(
-        drawn(make()),
-        [&](HDC dc) {
-          HFONT font = createTextFont(FACE_ARIAL, 13, STYLE_NORMAL, r.escapement);
-          HGDIOBJ old = SelectObject(dc, font);
-          SetBkMode(dc, TRANSPARENT);
-          SetTextColor(dc, BLUE);
-          const char* lines[] = {"ab", "cd", "ef"};
-          for (int i = 0; i < 3; ++i)
-            TextOut(dc, r.first.x + i * r.step.x, r.first.y + i * r.step.y, lines[i], 2);
-          SelectObject(dc, old);
-          DeleteObject(font);
-        },
-        128, 80))
-        << "escapement " << r.escapement;
-  }
 }
 
 TEST_F(Renderer, LeavesStockPenAndBrushSelected) {
