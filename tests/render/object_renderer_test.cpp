@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr COLORREF RED = RGB(255, 0, 0), BLUE = RGB(0, 0, 255), GREEN = RGB(0, 128, 0);
+constexpr COLORREF RED = RGB(255, 0, 0), BLUE = RGB(0, 0, 255);
 
 struct Style {
   int penStyle = PS_SOLID, penWidth = 0;
