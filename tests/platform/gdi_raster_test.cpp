@@ -230,6 +230,51 @@ TEST_F(Raster, PenAndBrushPixelsNeverOverlapAndStayInTheBox) {
   DeleteObject(brush);
 }
 
+// A wide pen is centred on the outline: it reaches half its width outside the box
+// and no further, and the fill still shows inside.
+TEST_F(Raster, WidePenOutlinesStayWithinHalfTheirWidthOfTheBox) {
+  HPEN pen = CreatePen(PS_SOLID, 5, kBlue);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+  const std::function<void()> figures[] = {
+      [&] { Rectangle(dc, 8, 9, 24, 23); },           [&] { Ellipse(dc, 8, 9, 24, 23); },
+      [&] { RoundRect(dc, 8, 9, 24, 23, 8, 8); },     [&] { Pie(dc, 8, 9, 24, 23, 24, 9, 8, 9); },
+      [&] { Chord(dc, 8, 9, 24, 23, 24, 23, 8, 9); },
+  };
+  for (size_t i = 0; i < std::size(figures); ++i) {
+    PatBlt(dc, 0, 0, 32, 32, WHITENESS);
+    figures[i]();
+    int blue = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const bool near = x >= 8 - 2 && x <= 23 + 2 && y >= 9 - 2 && y <= 22 + 2;
+        if (!near) {
+          ASSERT_EQ(at(x, y), kWhite) << "figure " << i << " at " << x << "," << y;
+        }
+        blue += at(x, y) == kBlue;
+      }
+    EXPECT_GT(blue, 30) << i;
+    if (i < 3) {
+      EXPECT_EQ(at(16, 16), kRed) << i; // inside, away from the wide border
+    }
+  }
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+TEST_F(Raster, RoundRectCutsItsCorners) {
+  RoundRect(dc, 2, 2, 20, 14, 8, 6);
+  EXPECT_EQ(at(2, 2), kWhite);   // the corner is cut
+  EXPECT_EQ(at(10, 2), kBlack);  // the top edge
+  EXPECT_EQ(at(2, 8), kBlack);   // the left edge
+  EXPECT_EQ(at(19, 13), kWhite); // the bottom right corner
+  EXPECT_EQ(at(10, 13), kBlack); // the bottom edge, inside the box
+  EXPECT_EQ(at(10, 14), kWhite);
+}
+
 TEST_F(Raster, PolygonFillsAlternateSoTheStarsCentreStaysEmpty) {
   SelectObject(dc, GetStockObject(NULL_PEN));
   SelectObject(dc, GetStockObject(BLACK_BRUSH));

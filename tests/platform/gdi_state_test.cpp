@@ -1,6 +1,7 @@
 // DC state: mapping modes and conversions, SaveDC/RestoreDC, object selection and
 // deletion, device capabilities.
 #include "gdi_test_support.h"
+#include "platform/gdi_raii.h"
 #include "platform_printers.h"
 
 using namespace gditest;
@@ -163,6 +164,54 @@ TEST_F(DcState, ClipRectangleLimitsDrawing) {
   EXPECT_EQ(at(7, 7), kBlack);
   EXPECT_EQ(at(8, 7), kWhite);
   EXPECT_EQ(SetPixel(dc, 10, 10, kRed), CLR_INVALID);
+}
+
+TEST_F(DcState, ScopeGuardsRestoreSelectionAndStateAndDeleteObjects) {
+  {
+    GdiObjectHolder pen(CreatePen(PS_SOLID, 0, kRed));
+    SavedDC saved(dc);
+    EXPECT_EQ(saved.level(), 1);
+    SetROP2(dc, R2_NOT);
+    {
+      SelectedObject selected(dc, pen.get());
+      EXPECT_TRUE(selected);
+      MoveTo(dc, 0, 0);
+      LineTo(dc, 3, 0);
+    }
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), GetStockObject(BLACK_PEN));
+  } // the pen is deleted here, after its selection ended
+  EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
+  EXPECT_EQ(at(1, 0), kBlack);     // white inverted by R2_NOT, whatever the pen's colour
+  EXPECT_FALSE(RestoreDC(dc, -1)); // SavedDC left nothing behind
+}
+
+TEST_F(DcState, BitmapsFromBitsAndTheirDescription) {
+  // 32 bits per pixel: blue, green, red, unused.
+  const uint8_t pixels[] = {0x00, 0x00, 0xFF, 0, 0xFF, 0x00, 0x00, 0,
+                            0x00, 0xFF, 0x00, 0, 0x10, 0x20, 0x30, 0};
+  HBITMAP colour = CreateBitmap(2, 2, 1, 32, pixels);
+  ASSERT_NE(colour, nullptr);
+  BITMAP bm;
+  ASSERT_EQ(GetObject(colour, sizeof bm, &bm), static_cast<int>(sizeof bm));
+  EXPECT_EQ(bm.bmWidth, 2);
+  EXPECT_EQ(bm.bmBitsPixel, 32);
+  HDC memory = CreateCompatibleDC(dc);
+  SelectObject(memory, colour);
+  EXPECT_EQ(GetDeviceCaps(memory, BITSPIXEL), 32);
+  BitBlt(dc, 5, 5, 2, 2, memory, 0, 0, SRCCOPY);
+  EXPECT_EQ(at(5, 5), kRed);
+  EXPECT_EQ(at(6, 5), kBlue);
+  EXPECT_EQ(at(5, 6), RGB(0, 255, 0));
+  EXPECT_EQ(at(6, 6), RGB(0x30, 0x20, 0x10));
+  // A bitmap compatible with a DC holding a colour bitmap is colour too.
+  HBITMAP compatible = CreateCompatibleBitmap(memory, 3, 3);
+  GetObject(compatible, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmBitsPixel, 32);
+  DeleteDC(memory);
+  EXPECT_TRUE(DeleteObject(colour)); // DeleteDC let go of it
+  DeleteObject(compatible);
+  EXPECT_EQ(CreateBitmap(2, 2, 3, 8, nullptr), nullptr); // unsupported format
+  EXPECT_EQ(CreateBitmap(0, 2, 1, 1, nullptr), nullptr);
 }
 
 } // namespace

@@ -114,6 +114,34 @@ TEST_F(Text, EscapementRotatesCounterClockwiseAboutTheReferencePoint) {
   DeleteObject(font);
 }
 
+TEST_F(Text, AlignmentMovesTheReferencePoint) {
+  HFONT font = makeFont("Arial", 20);
+  SelectObject(dc, font);
+  SetBkColor(dc, kBlue);
+  const int width = LOWORD(GetTextExtent(dc, "Ab", 2));
+  TEXTMETRIC tm;
+  GetTextMetrics(dc, &tm);
+  struct Case {
+    UINT align;
+    RECT cell;
+  };
+  const Case cases[] = {
+      {TA_LEFT | TA_TOP, {40, 40, 40 + width, 60}},
+      {TA_RIGHT | TA_TOP, {40 - width, 40, 40, 60}},
+      {TA_LEFT | TA_BOTTOM, {40, 20, 40 + width, 40}},
+      {TA_LEFT | TA_BASELINE, {40, 40 - tm.tmAscent, 40 + width, 60 - tm.tmAscent}},
+  };
+  for (const Case& c : cases) {
+    PatBlt(dc, 0, 0, 96, 96, WHITENESS);
+    SetTextAlign(dc, c.align);
+    TextOut(dc, 40, 40, "Ab", 2);
+    EXPECT_EQ(ink(), c.cell) << c.align;
+  }
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
 // The stroke faces measure the turned string; TrueType faces the unturned one.
 TEST_F(Text, VectorFacesMeasureRotatedExtents) {
   HFONT flatFont = makeFont("Roman", 20, 0, OEM_CHARSET);
