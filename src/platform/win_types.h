@@ -52,3 +52,27 @@ constexpr DWORD MAKELONG(int low, int high) {
 // Signed halves of a packed 16-bit coordinate pair (Win16 MoveTo, SetWindowOrg...).
 constexpr int SignedLow(DWORD v) { return static_cast<int16_t>(v & 0xFFFF); }
 constexpr int SignedHigh(DWORD v) { return static_cast<int16_t>(v >> 16); }
+
+// Window system types. WPARAM and LPARAM are pointer-sized so that messages can
+// carry pointers; the Win16 packings of two 16-bit values keep their meaning
+// (MAKELPARAM, LOWORD, HIWORD).
+using LONG = int32_t;
+using WPARAM = uintptr_t;
+using LPARAM = intptr_t;
+using LRESULT = intptr_t;
+using ATOM = WORD;
+#define CALLBACK // the calling convention of exported procedures: nothing here
+
+struct InstanceRecord;
+using HINSTANCE = InstanceRecord*; // one program, one instance: any value works
+
+constexpr LPARAM MAKELPARAM(int low, int high) { return static_cast<LPARAM>(MAKELONG(low, high)); }
+constexpr WPARAM MAKEWPARAM(int low, int high) { return static_cast<WPARAM>(MAKELONG(low, high)); }
+
+// A resource named by number rather than by string (IDC_ARROW and friends).
+inline const char* MAKEINTRESOURCE(int id) {
+  return reinterpret_cast<const char*>(static_cast<uintptr_t>(static_cast<WORD>(id)));
+}
+inline bool IS_INTRESOURCE(const char* name) {
+  return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
+}

@@ -1,0 +1,129 @@
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/message_queue.h"
+#include "platform/user/client_widget.h"
+#include "platform/user/focus_internal.h"
+#include "platform/user/window_registry.h"
+#include "platform/user/window_widget.h"
+#include "platform/window.h"
+
+namespace user {
+namespace {
+
+struct FocusState {
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  bool settingToolkitFocus = false;
+};
+
+FocusState& state() {
+  static FocusState s;
+  return s;
+}
+
+constexpr const char* kControlProperty = "quilloraWindow";
+
+} // namespace
+
+QWidget* focusWidgetOf(HWND window) {
+  WindowRecord* rec = live(window);
+  if (!rec)
+    return nullptr;
+  if (rec->control)
+    return rec->control;
+  if (rec->client)
+    return rec->client;
+  return rec->widget;
+}
+
+HWND windowOfWidget(const QWidget* widget) {
+  if (auto* client = qobject_cast<const ClientWidget*>(widget))
+    return live(client->window());
+  if (auto* outer = qobject_cast<const WindowWidget*>(widget))
+    return live(outer->window());
+  // A toolkit control, or a part of one (a text edit's viewport).
+  for (const QWidget* w = widget; w && !qobject_cast<const WindowWidget*>(w); w = w->parentWidget()) {
+    QVariant tag = w->property(kControlProperty);
+    if (tag.isValid())
+      return live(reinterpret_cast<HWND>(tag.value<quintptr>()));
+  }
+  return nullptr;
+}
+
+void tagControlWidget(QWidget* control, HWND window) {
+  control->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+void toolkitFocusChanged(QWidget* now) {
+  if (state().settingToolkitFocus || !now)
+    return;
+  HWND window = windowOfWidget(now);
+  if (window && window != state().focus)
+    SetFocus(window);
+}
+
+void activateWindow(HWND window) {
+  FocusState& s = state();
+  HWND top = topLevelOf(window);
+  if (top == s.active)
+    return;
+  HWND previous = live(s.active) ? s.active : nullptr;
+  s.active = top;
+  if (previous)
+    SendMessage(previous, WM_ACTIVATE, 0, reinterpret_cast<LPARAM>(top));
+  if (top) {
+    raiseTopLevel(top);
+    SendMessage(top, WM_ACTIVATE, 1, reinterpret_cast<LPARAM>(previous));
+  }
+}
+
+void toolkitActivationChanged(HWND window, bool active) {
+  if (active)
+    activateWindow(window);
+}
+
+void forgetFocus(HWND window) {
+  FocusState& s = state();
+  if (s.focus && (s.focus == window || IsChild(window, s.focus)))
+    s.focus = nullptr;
+  if (s.active == window)
+    s.active = nullptr;
+}
+
+} // namespace user
+
+using namespace user;
+
+HWND SetFocus(HWND window) {
+  FocusState& s = state();
+  HWND previous = live(s.focus) ? s.focus : nullptr;
+  if (window && !live(window))
+    return previous;
+  if (window == previous)
+    return previous;
+  s.focus = window;
+  if (previous)
+    SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+  if (window && s.focus == window) {
+    WindowRecord* top = live(topLevelOf(window));
+    if (top)
+      top->lastFocus = window;
+    activateWindow(window);
+    if (s.focus == window)
+      SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  }
+  // The handlers may have moved the focus on (a frame passes it to a child).
+  if (s.focus == window && window) {
+    if (QWidget* w = focusWidgetOf(window)) {
+      s.settingToolkitFocus = true;
+      w->setFocus(Qt::OtherFocusReason);
+      s.settingToolkitFocus = false;
+    }
+  }
+  return previous;
+}
+
+HWND GetFocus() { return live(state().focus) ? state().focus : nullptr; }
+
+HWND GetActiveWindow() { return live(state().active) ? state().active : nullptr; }

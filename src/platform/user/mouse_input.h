@@ -1,0 +1,33 @@
+// Mouse input as Windows delivers it. Platform code only.
+//
+// The toolkit grabs the mouse on a press and sends the release to the pressed widget
+// wherever the pointer is; Windows does not. Every mouse event is therefore routed
+// again: to the capture window when there is one, else to the window under the
+// pointer, else nowhere. A second press becomes WM_xBUTTONDBLCLK only for a class with
+// CS_DBLCLKS, within the double-click time and box, on the same window and button.
+#pragma once
+
+#include <QPoint>
+
+#include "platform/win_types.h"
+
+class QMouseEvent;
+class QWidget;
+
+namespace user {
+
+class ClientWidget;
+
+void handleMouseEvent(ClientWidget* receiver, QMouseEvent* event);
+
+// Our top-level window whose rectangle holds `global`, topmost first, or null.
+HWND topLevelAtScreenPoint(QPoint global);
+// The enabled window whose client area lies under `global`, or null (outside every
+// window, or over a toolkit control, menu bar or scroll bar).
+HWND windowAtScreenPoint(QPoint global);
+
+HWND captureWindow();
+// Where the mouse was at the last mouse event, in screen coordinates.
+QPoint lastMousePosition();
+
+} // namespace user

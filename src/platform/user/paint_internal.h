@@ -1,0 +1,28 @@
+// Update regions and surfaces, for the rest of the window system. Platform code only.
+#pragma once
+
+#include <QRegion>
+#include <QSize>
+
+#include "platform/user/window_record.h"
+
+namespace user {
+
+// The first visible window, parents before children and top-level windows in
+// creation order, that has something to paint; only `filter` when it is not null.
+HWND findWindowToPaint(HWND filter);
+// After WM_PAINT was dispatched: a region the procedure left invalid is validated.
+void validateAfterUnhandledPaint(HWND window);
+
+// Adds `region` (client coordinates) to the update region, clipped to the client area.
+void invalidateRegion(WindowRecord* rec, const QRegion& region, bool erase);
+
+// Gives the surface a new client size: what fits stays, the rest is white. Invalidates
+// what needs painting: everything with CS_HREDRAW (width changed) or CS_VREDRAW (height
+// changed), else the newly uncovered parts; nothing when `redraw` is false.
+void resizeSurface(WindowRecord* rec, QSize size, bool redraw);
+
+// Shows what was drawn on the surface.
+void showSurface(WindowRecord* rec);
+
+} // namespace user

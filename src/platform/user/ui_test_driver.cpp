@@ -1,0 +1,564 @@
+#include "platform/ui_test_driver.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <deque>
+
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/scroll_bar.h"
+#include "platform/user/focus_internal.h"
+#include "platform/user/keyboard_input.h"
+#include "platform/user/modal_loop.h"
+#include "platform/user/mouse_input.h"
+#include "platform/user/queue_internal.h"
+#include "platform/user/win_scroll_bar.h"
+#include "platform/user/window_registry.h"
+#include "platform/user/window_system_internal.h"
+#include "platform/user/window_widget.h"
+#include "platform/virtual_keys.h"
+#include "platform/window.h"
+
+namespace ui {
+namespace {
+
+using namespace user;
+
+struct Expectation {
+  ModalEntry::Kind kind;
+  std::string text; // message box text or dialog caption
+  int answer = 0;
+  std::function<void(HWND)> actions;
+};
+
+struct Driver {
+  Qt::MouseButtons held;
+  QPointer<QWindow> pressWindow; // the window system sends the rest of a press here
+  quint64 clock = 100000;        // event time stamps, milliseconds
+  std::deque<Expectation> script;
+  std::vector<std::string> failures;
+  std::vector<MessageBoxSeen> boxesSeen;
+  std::function<void(const std::string&)> failureHandler;
+  int handledSerial = 0;
+  bool hooked = false;
+};
+
+Driver& driver() {
+  static Driver d;
+  return d;
+}
+
+void fail(const std::string& message) {
+  driver().failures.push_back(message);
+  if (driver().failureHandler)
+    driver().failureHandler(message);
+}
+
+bool onIdle();
+
+void start() {
+  ensureWindowSystem();
+  if (!driver().hooked) {
+    driver().hooked = true;
+    setIdleHook(onIdle);
+  }
+}
+
+Qt::KeyboardModifiers toolkitModifiers(int modifiers) {
+  Qt::KeyboardModifiers m;
+  if (modifiers & SHIFT)
+    m |= Qt::ShiftModifier;
+  if (modifiers & CONTROL)
+    m |= Qt::ControlModifier;
+  if (modifiers & ALT)
+    m |= Qt::AltModifier;
+  return m;
+}
+
+Qt::MouseButton toolkitButton(int button) {
+  switch (button) {
+  case MK_RBUTTON: return Qt::RightButton;
+  case MK_MBUTTON: return Qt::MiddleButton;
+  default: return Qt::LeftButton;
+  }
+}
+
+bool holds(const QWidget* w, QPoint global) {
+  return w && w->isVisible() && w->frameGeometry().contains(global);
+}
+
+// The toolkit window a real window system would give a mouse event at `global`: the
+// grabbing one, the one pressed in while a button is down, an open popup menu, a
+// modal box, or the topmost of our windows under the pointer. Null: the desktop.
+QWindow* mouseTarget(QPoint global) {
+  if (QWidget* grabber = QWidget::mouseGrabber())
+    return grabber->window()->windowHandle();
+  if (driver().held != Qt::NoButton && driver().pressWindow)
+    return driver().pressWindow;
+  if (QWidget* popup = QApplication::activePopupWidget())
+    return popup->windowHandle();
+  if (QWidget* modal = QApplication::activeModalWidget(); holds(modal, global))
+    return modal->windowHandle();
+  WindowRecord* top = live(topLevelAtScreenPoint(global));
+  return top ? top->widget->windowHandle() : nullptr;
+}
+
+void sendMouse(QPoint global, Qt::MouseButton button, QEvent::Type type, int modifiers) {
+  start();
+  Driver& d = driver();
+  d.clock += 20;
+  QWindow* target = mouseTarget(global);
+  if (type == QEvent::MouseButtonPress) {
+    if (d.held == Qt::NoButton)
+      d.pressWindow = target;
+    d.held |= button;
+  } else if (type == QEvent::MouseButtonRelease) {
+    d.held &= ~button;
+  }
+  if (target) {
+    QPointF local = target->mapFromGlobal(QPointF(global));
+    qt_handleMouseEvent(target, local, QPointF(global), d.held,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type,
+                        toolkitModifiers(modifiers), static_cast<int>(d.clock));
+  }
+  if (d.held == Qt::NoButton)
+    d.pressWindow = nullptr;
+  QCoreApplication::processEvents();
+}
+
+QPoint screenPoint(HWND window, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(window, &p);
+  return QPoint(p.x, p.y);
+}
+
+void clickAt(QPoint global, Qt::MouseButton button = Qt::LeftButton, int modifiers = 0) {
+  sendMouse(global, button, QEvent::MouseButtonPress, modifiers);
+  sendMouse(global, button, QEvent::MouseButtonRelease, modifiers);
+  driver().clock += 1000; // never a double click with the next one
+}
+
+void clickWidget(QWidget* widget) {
+  if (widget)
+    clickAt(widget->mapToGlobal(widget->rect().center()));
+}
+
+// --- Keys ---------------------------------------------------------------------------
+
+struct UsKey {
+  UINT vk;
+  char plain, shifted;
+};
+
+constexpr UsKey kUsKeys[] = {
+    {'1', '1', '!'},          {'2', '2', '@'},          {'3', '3', '#'},
+    {'4', '4', '$'},          {'5', '5', '%'},          {'6', '6', '^'},
+    {'7', '7', '&'},          {'8', '8', '*'},          {'9', '9', '('},
+    {'0', '0', ')'},          {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},
+    {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'},
+    {VK_OEM_2, '/', '?'},     {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+    {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
+    {VK_SPACE, ' ', ' '},
+};
+
+// The character a key types on a US keyboard, 0 for none.
+char characterOf(UINT vk, int modifiers) {
+  bool shift = modifiers & SHIFT;
+  if (vk >= 'A' && vk <= 'Z') {
+    if ((modifiers & CONTROL) && !(modifiers & ALT))
+      return static_cast<char>(vk - 'A' + 1);
+    return static_cast<char>(shift ? vk : vk - 'A' + 'a');
+  }
+  for (const UsKey& k : kUsKeys)
+    if (k.vk == vk)
+      return shift ? k.shifted : k.plain;
+  switch (vk) {
+  case VK_RETURN: return '\r';
+  case VK_BACK: return '\b';
+  case VK_TAB: return '\t';
+  case VK_ESCAPE: return '\x1b';
+  case VK_DELETE: return '\x7f';
+  default: return 0;
+  }
+}
+
+// The toolkit's key code: a printable key reports the character it types (upper case
+// for letters), as the toolkit does.
+int toolkitKeyOf(UINT vk, int modifiers) {
+  char c = characterOf(vk, modifiers & SHIFT);
+  if (c > ' ' && c < 0x7F)
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  return toolkitKeyFromVirtualKey(vk);
+}
+
+QWindow* keyTarget() {
+  if (QWidget* popup = QApplication::activePopupWidget())
+    return popup->windowHandle();
+  if (QWidget* modal = QApplication::activeModalWidget())
+    return modal->windowHandle();
+  HWND top = topLevelOf(GetFocus());
+  if (!top)
+    top = GetActiveWindow();
+  WindowRecord* rec = live(top);
+  return rec && rec->widget ? rec->widget->windowHandle() : nullptr;
+}
+
+void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  start();
+  driver().clock += 10;
+  if (QWindow* target = keyTarget())
+    qt_handleKeyEvent(target, type, key, modifiers, text);
+  QCoreApplication::processEvents();
+}
+
+struct ModifierKey {
+  int flag;
+  int key;
+  Qt::KeyboardModifier modifier;
+};
+constexpr ModifierKey kModifierKeys[] = {{CONTROL, Qt::Key_Control, Qt::ControlModifier},
+                                         {ALT, Qt::Key_Alt, Qt::AltModifier},
+                                         {SHIFT, Qt::Key_Shift, Qt::ShiftModifier}};
+
+void pressModifiers(int modifiers) {
+  Qt::KeyboardModifiers held;
+  for (const ModifierKey& m : kModifierKeys)
+    if (modifiers & m.flag) {
+      held |= m.modifier;
+      sendKey(QEvent::KeyPress, m.key, held, QString());
+    }
+}
+
+void releaseModifiers(int modifiers) {
+  Qt::KeyboardModifiers held = toolkitModifiers(modifiers);
+  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it)
+    if (modifiers & it->flag) {
+      held &= ~it->modifier;
+      sendKey(QEvent::KeyRelease, it->key, held, QString());
+    }
+}
+
+QString keyText(UINT vk, int modifiers) {
+  char c = characterOf(vk, modifiers);
+  return c ? QString(QChar(c)) : QString();
+}
+
+// --- Menus and scroll bars --------------------------------------------------------------
+
+QString plainMenuText(QString text) {
+  int tab = static_cast<int>(text.indexOf('\t'));
+  if (tab >= 0)
+    text.truncate(tab);
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove('&');
+  text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  return text.trimmed();
+}
+
+QAction* findAction(const QList<QAction*>& actions, const char* name) {
+  QString wanted = plainMenuText(QString::fromUtf8(name));
+  for (QAction* a : actions)
+    if (!a->isSeparator() && plainMenuText(a->text()) == wanted)
+      return a;
+  return nullptr;
+}
+
+QMenuBar* menuBarOf(HWND window) {
+  WindowRecord* rec = live(topLevelOf(window));
+  return rec && rec->widget ? rec->widget->menuBar() : nullptr;
+}
+
+WinScrollBar* scrollBarOf(HWND window, int bar) {
+  WindowRecord* rec = live(window);
+  if (!rec)
+    return nullptr;
+  if (bar == SB_CTL)
+    return qobject_cast<WinScrollBar*>(rec->control);
+  return bar == SB_VERT ? rec->vscroll.bar : rec->hscroll.bar;
+}
+
+// --- Answering modal questions ------------------------------------------------------------
+
+int answerOf(QMessageBox* box, QAbstractButton* button) {
+  switch (box->standardButton(button)) {
+  case QMessageBox::Ok: return IDOK;
+  case QMessageBox::Cancel: return IDCANCEL;
+  case QMessageBox::Yes: return IDYES;
+  case QMessageBox::No: return IDNO;
+  case QMessageBox::Abort: return IDABORT;
+  case QMessageBox::Retry: return IDRETRY;
+  case QMessageBox::Ignore: return IDIGNORE;
+  default: return 0;
+  }
+}
+
+void forceClose(const ModalEntry& entry) {
+  if (entry.kind == ModalEntry::Kind::MessageBox) {
+    if (auto* box = qobject_cast<QMessageBox*>(entry.box))
+      box->reject();
+  } else {
+    EndDialog(entry.dialog, 0);
+  }
+}
+
+std::string describe(const ModalEntry& entry) {
+  return entry.kind == ModalEntry::Kind::MessageBox ? "message box \"" + entry.text + "\""
+                                                    : "dialog \"" + entry.caption + "\"";
+}
+
+void answerMessageBox(const ModalEntry& entry, const Expectation& e) {
+  auto* box = qobject_cast<QMessageBox*>(entry.box);
+  for (QAbstractButton* button : box->buttons())
+    if (answerOf(box, button) == e.answer) {
+      clickWidget(button);
+      return;
+    }
+  fail(describe(entry) + " has no button for answer " + std::to_string(e.answer));
+  forceClose(entry);
+}
+
+// Runs when a message loop is about to wait: the modal question on top gets its
+// scripted answer, once.
+bool onIdle() {
+  const std::vector<ModalEntry>& stack = modalStack();
+  if (stack.empty())
+    return false;
+  ModalEntry top = stack.back();
+  Driver& d = driver();
+  if (top.serial == d.handledSerial) {
+    fail(describe(top) + " is still open after its scripted answer");
+    forceClose(top);
+    return true;
+  }
+  d.handledSerial = top.serial;
+  if (top.kind == ModalEntry::Kind::MessageBox)
+    d.boxesSeen.push_back(MessageBoxSeen{top.text, top.caption, top.type});
+  const std::string& name = top.kind == ModalEntry::Kind::MessageBox ? top.text : top.caption;
+  if (d.script.empty() || d.script.front().kind != top.kind || d.script.front().text != name) {
+    fail("unexpected " + describe(top));
+    forceClose(top);
+    return true;
+  }
+  Expectation e = std::move(d.script.front());
+  d.script.pop_front();
+  if (top.kind == ModalEntry::Kind::MessageBox)
+    answerMessageBox(top, e);
+  else if (e.actions)
+    e.actions(top.dialog);
+  return true;
+}
+
+} // namespace
+
+void press(HWND window, int x, int y, int button, int modifiers) {
+  sendMouse(screenPoint(window, x, y), toolkitButton(button), QEvent::MouseButtonPress, modifiers);
+}
+
+void release(HWND window, int x, int y, int button, int modifiers) {
+  sendMouse(screenPoint(window, x, y), toolkitButton(button), QEvent::MouseButtonRelease, modifiers);
+  if (driver().held == Qt::NoButton)
+    driver().clock += 1000;
+}
+
+void move(HWND window, int x, int y, int modifiers) {
+  sendMouse(screenPoint(window, x, y), Qt::NoButton, QEvent::MouseMove, modifiers);
+}
+
+void click(HWND window, int x, int y, int button, int modifiers) {
+  clickAt(screenPoint(window, x, y), toolkitButton(button), modifiers);
+}
+
+void doubleClick(HWND window, int x, int y, int button, int modifiers) {
+  QPoint global = screenPoint(window, x, y);
+  Qt::MouseButton b = toolkitButton(button);
+  for (int i = 0; i < 2; ++i) {
+    sendMouse(global, b, QEvent::MouseButtonPress, modifiers);
+    sendMouse(global, b, QEvent::MouseButtonRelease, modifiers);
+  }
+  driver().clock += 1000;
+}
+
+void clickControl(HWND control) { clickWidget(focusWidgetOf(control)); }
+
+void keyDown(UINT virtualKey, int modifiers) {
+  sendKey(QEvent::KeyPress, toolkitKeyOf(virtualKey, modifiers), toolkitModifiers(modifiers),
+          keyText(virtualKey, modifiers));
+}
+
+void keyUp(UINT virtualKey, int modifiers) {
+  sendKey(QEvent::KeyRelease, toolkitKeyOf(virtualKey, modifiers), toolkitModifiers(modifiers),
+          keyText(virtualKey, modifiers));
+}
+
+void key(UINT virtualKey, int modifiers) {
+  pressModifiers(modifiers);
+  keyDown(virtualKey, modifiers);
+  keyUp(virtualKey, modifiers);
+  releaseModifiers(modifiers);
+}
+
+void typeText(const char* text) {
+  for (const char* p = text; p && *p; ++p) {
+    char c = *p == '\n' ? '\r' : *p;
+    bool typed = false;
+    for (UINT vk = 1; vk < 0xFF && !typed; ++vk)
+      for (int shift : {0, SHIFT})
+        if (!typed && characterOf(vk, shift) == c) {
+          key(vk, shift);
+          typed = true;
+        }
+    if (!typed)
+      fail(std::string("typeText: no key types '") + c + "'");
+  }
+}
+
+bool openMenu(HWND window, const char* popup) {
+  QMenuBar* bar = menuBarOf(window);
+  QAction* action = bar ? findAction(bar->actions(), popup) : nullptr;
+  if (!action)
+    return false;
+  QPoint global = bar->mapToGlobal(bar->actionGeometry(action).center());
+  sendMouse(global, Qt::LeftButton, QEvent::MouseButtonPress, 0);
+  sendMouse(global, Qt::LeftButton, QEvent::MouseButtonRelease, 0);
+  driver().clock += 1000;
+  return action->menu() && action->menu()->isVisible();
+}
+
+bool chooseMenu(HWND window, const char* popup, const char* item) {
+  if (!openMenu(window, popup))
+    return false;
+  QMenu* menu = findAction(menuBarOf(window)->actions(), popup)->menu();
+  QAction* action = findAction(menu->actions(), item);
+  if (!action || !action->isEnabled()) {
+    closeMenus();
+    return false;
+  }
+  clickAt(menu->mapToGlobal(menu->actionGeometry(action).center()));
+  return true;
+}
+
+bool isMenuOpen() { return QApplication::activePopupWidget() != nullptr; }
+
+void closeMenus() {
+  for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i) {
+    QApplication::activePopupWidget()->close();
+    QCoreApplication::processEvents();
+  }
+}
+
+void clickScrollBar(HWND window, int bar, int code) {
+  if (WinScrollBar* sb = scrollBarOf(window, bar))
+    clickAt(sb->mapToGlobal(sb->partRect(code).center()));
+}
+
+void dragScrollThumb(HWND window, int bar, int position) {
+  WinScrollBar* sb = scrollBarOf(window, bar);
+  if (!sb)
+    return;
+  QPoint from = sb->mapToGlobal(sb->partRect(SB_THUMBTRACK).center());
+  QPoint to = sb->mapToGlobal(sb->thumbCentreFor(position));
+  sendMouse(from, Qt::LeftButton, QEvent::MouseButtonPress, 0);
+  sendMouse(to, Qt::LeftButton, QEvent::MouseMove, 0);
+  sendMouse(to, Qt::LeftButton, QEvent::MouseButtonRelease, 0);
+  driver().clock += 1000;
+}
+
+bool isScrollBarShown(HWND window, int bar) {
+  WinScrollBar* sb = scrollBarOf(window, bar);
+  return sb && !sb->isHidden();
+}
+
+void expectMessageBox(const char* text, int answer) {
+  start();
+  driver().script.push_back(Expectation{ModalEntry::Kind::MessageBox, text ? text : "", answer, {}});
+}
+
+void expectDialog(const char* caption, std::function<void(HWND)> actions) {
+  start();
+  driver().script.push_back(
+      Expectation{ModalEntry::Kind::Dialog, caption ? caption : "", 0, std::move(actions)});
+}
+
+const std::vector<MessageBoxSeen>& messageBoxesSeen() { return driver().boxesSeen; }
+
+std::vector<std::string> takeFailures() {
+  Driver& d = driver();
+  for (const Expectation& e : d.script)
+    d.failures.push_back(std::string(e.kind == ModalEntry::Kind::MessageBox ? "message box \"" : "dialog \"") +
+                         e.text + "\" was expected but never shown");
+  d.script.clear();
+  return std::exchange(d.failures, {});
+}
+
+void setFailureHandler(std::function<void(const std::string&)> handler) {
+  driver().failureHandler = std::move(handler);
+}
+
+void reset() {
+  Driver& d = driver();
+  d.script.clear();
+  d.failures.clear();
+  d.boxesSeen.clear();
+}
+
+bool pumpUntilIdle(const std::function<bool(MSG&)>& preTranslate, int* exitCode) {
+  start();
+  // A window that invalidates itself while painting would never let the queue settle.
+  for (int i = 0; i < 100000; ++i) {
+    MSG msg;
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+      return true;
+    if (msg.message == WM_QUIT) {
+      if (exitCode)
+        *exitCode = static_cast<int>(msg.wParam);
+      return false;
+    }
+    if (preTranslate && preTranslate(msg))
+      continue;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  fail("pumpUntilIdle: the messages never stopped");
+  return true;
+}
+
+COLORREF surfacePixel(HWND window, int x, int y) {
+  WindowRecord* rec = live(window);
+  if (!rec || rec->surface.isNull() || !rec->surface.rect().contains(x, y))
+    return 0xFFFFFFFF;
+  QRgb p = rec->surface.pixel(x, y);
+  return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+std::vector<COLORREF> surfacePixels(HWND window, int* width, int* height) {
+  WindowRecord* rec = live(window);
+  std::vector<COLORREF> pixels;
+  QSize size = rec ? clientSize(rec) : QSize();
+  if (!rec || rec->surface.isNull())
+    size = QSize();
+  if (width)
+    *width = size.width();
+  if (height)
+    *height = size.height();
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      pixels.push_back(surfacePixel(window, x, y));
+  return pixels;
+}
+
+bool saveWindowPng(HWND window, const char* path) {
+  WindowRecord* rec = live(topLevelOf(window));
+  if (!rec || !rec->widget || !path)
+    return false;
+  return rec->widget->grab().save(QString::fromUtf8(path), "PNG");
+}
+
+} // namespace ui

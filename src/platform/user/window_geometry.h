@@ -1,0 +1,31 @@
+// Window rectangles, client areas and the WM_SIZE / WM_MOVE they cause. Platform
+// code only.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "platform/user/window_record.h"
+
+namespace user {
+
+// Where the client area starts inside the window rectangle (border, menu bar).
+QPoint clientOffset(const WindowRecord* rec);
+
+// Puts the widgets where the record's rectangle says, lays out the window's contents
+// and resizes the surface; `redraw` false leaves the update region alone.
+void placeWindow(WindowRecord* rec, bool redraw);
+// WM_SIZE and WM_MOVE for what changed since they were last sent.
+void sendGeometryMessages(WindowRecord* rec);
+// placeWindow, then sendGeometryMessages.
+void applyGeometry(WindowRecord* rec, bool redraw);
+// After the contents changed (a scroll bar shown or hidden, a menu bar added): lays
+// out again and sends WM_SIZE when the client area changed.
+void relayout(WindowRecord* rec, bool redraw = true);
+// A top-level widget was moved or resized by the user or the window manager.
+void takeGeometryFromWidget(WindowRecord* rec);
+
+// Default rectangle for CW_USEDEFAULT.
+QRect defaultTopLevelRect();
+
+} // namespace user
