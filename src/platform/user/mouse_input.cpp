@@ -12,6 +12,7 @@
 #include "platform/user/cursor_internal.h"
 #include "platform/user/queue_internal.h"
 #include "platform/user/window_registry.h"
+#include "platform/user/window_system_internal.h"
 #include "platform/user/window_widget.h"
 #include "platform/window.h"
 
@@ -171,7 +172,9 @@ HWND SetCapture(HWND window) {
   capture() = rec;
   if (QWidget* grabber = QWidget::mouseGrabber())
     grabber->releaseMouse();
-  if (rec && rec->client && rec->client->isVisible())
+  // Off screen there is no pointer to grab; the window system routes by the capture
+  // window anyway.
+  if (rec && rec->client && rec->client->isVisible() && !offscreenPlatform())
     rec->client->grabMouse();
   return previous;
 }

@@ -99,6 +99,8 @@ bool holds(const QWidget* w, QPoint global) {
 // grabbing one, the one pressed in while a button is down, an open popup menu, a
 // modal box, or the topmost of our windows under the pointer. Null: the desktop.
 QWindow* mouseTarget(QPoint global) {
+  if (WindowRecord* captured = live(topLevelOf(GetCapture())))
+    return captured->widget->windowHandle();
   if (QWidget* grabber = QWidget::mouseGrabber())
     return grabber->window()->windowHandle();
   if (driver().held != Qt::NoButton && driver().pressWindow)

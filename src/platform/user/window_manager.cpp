@@ -319,7 +319,8 @@ BOOL ShowWindow(HWND window, int command) {
     bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
                      command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE;
     if (activates && IsWindowEnabled(window)) {
-      rec->widget->raise();
+      if (!offscreenPlatform())
+        rec->widget->raise();
       rec->widget->activateWindow();
       activateWindow(window);
     }

@@ -72,6 +72,11 @@ void ensureWindowSystem() {
   startWindowSystem(1, argv);
 }
 
+bool offscreenPlatform() {
+  static bool offscreen = QGuiApplication::platformName() == QStringLiteral("offscreen");
+  return offscreen;
+}
+
 const QFont& systemFont() {
   // The Windows 3.x system font is a bold sans serif about 16 pixels high; Liberation
   // Sans (Arial's metrics) stands in for it.
