@@ -1,14 +1,18 @@
-#include "render/window_dc.h"
+#include "render/measuring_dc.h"
 
 #include "platform/gdi.h"
+#include "platform/window_paint.h"
 
-// FIXME: the platform has no GetDC/ReleaseDC yet (windows come with the window
-// system). Until then a window's context is a screen-compatible memory context:
-// right for measuring text, which is all that needs it today; drawing on it
-// reaches no window.
-HDC getWindowDC(HWND /*window*/) { return CreateCompatibleDC(nullptr); }
+MeasuringDC::MeasuringDC(HWND window) : window_(window), dc_(window ? GetDC(window) : nullptr) {
+  if (!dc_) {
+    dc_ = CreateCompatibleDC(nullptr);
+    ownsMemoryDC_ = true;
+  }
+}
 
-void releaseWindowDC(HWND /*window*/, HDC dc) {
-  if (dc)
-    DeleteDC(dc);
+MeasuringDC::~MeasuringDC() {
+  if (ownsMemoryDC_)
+    DeleteDC(dc_);
+  else
+    ReleaseDC(window_, dc_);
 }

@@ -1,9 +1,22 @@
-// A device context of a window for the renderer's own drawing and measuring.
+// The device context that text measuring uses: the window's own (GetDC), or,
+// for a caller without a window (the command-line tool, tests), a context
+// compatible with the screen. Both are unmapped (MM_TEXT). Released at the end
+// of the scope.
 #pragma once
 
 #include "platform/gdi_types.h"
 
-// The window's context, unmapped (MM_TEXT), or null. Give it back with
-// releaseWindowDC.
-HDC getWindowDC(HWND window);
-void releaseWindowDC(HWND window, HDC dc);
+class MeasuringDC {
+public:
+  explicit MeasuringDC(HWND window);
+  ~MeasuringDC();
+  MeasuringDC(const MeasuringDC&) = delete;
+  MeasuringDC& operator=(const MeasuringDC&) = delete;
+
+  HDC get() const { return dc_; }
+
+private:
+  HWND window_;
+  HDC dc_;
+  bool ownsMemoryDC_ = false;
+};

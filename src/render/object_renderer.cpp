@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "model/object_list.h"
+#include "platform/gdi_raii.h"
+#include "platform/window_paint.h"
 #include "render/arrowhead.h"
 #include "render/spline.h"
 #include "render/text_font.h"
 #include "render/text_lines.h"
 #include "render/view_mapping.h"
-#include "render/window_dc.h"
 #include "resources/fill_patterns.h"
 #include "shell/editor_state.h"
 
@@ -145,8 +146,8 @@ void drawOutlinedShape(HDC dc, const DrawObject* obj) {
 // Arrowheads are drawn solid with the line's width and colour whatever the
 // line's own style.
 void drawLine(HDC dc, const DrawObject* obj) {
-  HPEN linePen = createOutlinePen(obj);
-  SelectObject(dc, linePen ? linePen : GetStockObject(BLACK_PEN));
+  GdiObjectHolder linePen(createOutlinePen(obj)); // deleted after `tools` puts the stock pen back
+  SelectObject(dc, linePen ? linePen.get() : GetStockObject(BLACK_PEN));
   MoveTo(dc, obj->x1, obj->y1);
   LineTo(dc, obj->x2, obj->y2);
 
@@ -161,15 +162,14 @@ void drawLine(HDC dc, const DrawObject* obj) {
   if (obj->arrowFlags & ARROW_LEFT)
     forward ? drawArrowhead(dc, p1, p2, obj->arrowStyle)
             : drawArrowhead(dc, p2, p1, obj->arrowStyle);
-  if (linePen)
-    DeleteObject(linePen); // freed after tools has put the stock pen back
 }
 
 // Where the first line's reference point lies and how far each next line
 // moves, by direction.
 void drawText(HDC dc, const DrawObject* obj) {
-  HFONT font = createTextFont(obj->textFace, obj->textSize, obj->textStyle, obj->escapement);
-  SelectObject(dc, font);
+  GdiObjectHolder font(
+      createTextFont(obj->textFace, obj->textSize, obj->textStyle, obj->escapement));
+  SelectObject(dc, font.get());
   SetBkMode(dc, obj->bkMode);
   SetTextColor(dc, obj->penColor);
 
@@ -196,7 +196,6 @@ void drawText(HDC dc, const DrawObject* obj) {
   });
 
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
-  DeleteObject(font);
 }
 
 void drawWalk(HDC dc, const DrawObject* first, bool wholeChain, bool viaSelection,
@@ -247,7 +246,7 @@ void drawObjects(HWND window, const DrawObject* first, bool wholeChain, bool via
                  bool cull, HDC dc) {
   bool ownDc = dc == nullptr;
   if (ownDc) {
-    dc = getWindowDC(window);
+    dc = GetDC(window);
     if (!dc)
       return;
     setViewMapping(dc);
@@ -255,5 +254,5 @@ void drawObjects(HWND window, const DrawObject* first, bool wholeChain, bool via
   RECT visible = visibleRect();
   drawWalk(dc, first, wholeChain, viaSelection, cull ? &visible : nullptr);
   if (ownDc)
-    releaseWindowDC(window, dc);
+    ReleaseDC(window, dc);
 }

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "platform/gdi_raii.h"
 #include "render/font_faces.h"
+#include "render/measuring_dc.h"
 #include "render/text_lines.h"
-#include "render/window_dc.h"
 
 HFONT createTextFont(int face, int size, int style, int escapement) {
   const FontFace* info = findFontFace(face);
@@ -39,13 +40,14 @@ TextExtent measureText(HDC dc, const DrawObject* text) {
 }
 
 void fitTextBounds(HWND window, DrawObject* text) {
-  HFONT font = createTextFont(text->textFace, text->textSize, text->textStyle, text->escapement);
-  HDC dc = getWindowDC(window);
-  HGDIOBJ oldFont = SelectObject(dc, font);
-  TextExtent e = measureText(dc, text);
-  SelectObject(dc, oldFont);
-  releaseWindowDC(window, dc);
-  DeleteObject(font);
+  TextExtent e{};
+  {
+    GdiObjectHolder font(
+        createTextFont(text->textFace, text->textSize, text->textStyle, text->escapement));
+    MeasuringDC dc(window);
+    SelectedObject selected(dc.get(), font.get());
+    e = measureText(dc.get(), text);
+  }
 
   int lines = text->lineCount > 0 ? text->lineCount : 1;
   Bounds16& b = text->bounds;

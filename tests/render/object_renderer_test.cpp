@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "model/object_fixtures.h"
+#include "platform/window.h"
+#include "platform/window_paint.h"
+#include "platform/window_system.h"
 #include "raster_surface.h"
 #include "render/view_mapping.h"
 #include "resources/fill_patterns.h"
@@ -213,6 +216,44 @@ TEST_F(Renderer, ZoomScalesShapesAndWidePensButNotThinOnes) {
         128, 128))
         << "pen width " << width;
   }
+}
+
+} // namespace
+
+namespace {
+
+// Without a context the renderer opens the window's own and gives it the view
+// mapping (the canvas drawing a new object at once).
+TEST_F(Renderer, OpensTheWindowsContextWithTheViewMapping) {
+  static char name[] = "render_tests";
+  static char* argv[] = {name, nullptr};
+  ASSERT_TRUE(startWindowSystem(1, argv));
+  static const bool registered = [] {
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "RenderTestCanvas";
+    return RegisterClass(&wc) != 0;
+  }();
+  ASSERT_TRUE(registered);
+  HWND window = CreateWindow("RenderTestCanvas", "", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr,
+                             nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  editorState.zoomFactor = 8, editorState.scrollX = 10;
+  editorState.canvasWidth = 64, editorState.canvasHeight = 64;
+
+  DrawObject* box = styled(makeBox(10, 10, 20, 20), {.penColor = RED});
+  drawObjects(window, box, false, false, true, nullptr);
+  freeObjects(box, false, false);
+
+  // (10, 10, 21, 21) at 200 % less the scroll: device (10, 20) to (31, 41).
+  HDC dc = GetDC(window);
+  EXPECT_EQ(GetPixel(dc, 10, 20), RED);
+  EXPECT_EQ(GetPixel(dc, 31, 41), RED);
+  EXPECT_EQ(GetPixel(dc, 32, 41), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 9, 20), RGB(255, 255, 255));
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
 }
 
 } // namespace
