@@ -16,7 +16,11 @@
 namespace user {
 namespace {
 
-bool usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+// The control's own styles count, so that a dialog not yet shown has its tab order.
+bool usable(HWND control) {
+  DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
+  return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 const std::vector<HWND>& controlsOf(HWND dialog) {
   static const std::vector<HWND> none;

@@ -73,6 +73,8 @@ HWND createDialog(const DialogTemplate* t, HWND owner, DLGPROC proc, LPARAM init
   pendingState().reset();
   if (!dialog)
     return nullptr;
+  // The template sizes the client area; the frame comes on top.
+  setClientSize(dialog, QSize(dialogUnitsToPixelsX(t->cx), dialogUnitsToPixelsY(t->cy)));
   if (!createControls(dialog, *t)) {
     DestroyWindow(dialog);
     return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/user/client_widget.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/window_registry.h"
+#include "platform/user/window_system_internal.h"
 #include "platform/user/window_widget.h"
 
 namespace user {
@@ -79,7 +80,7 @@ void placeWindow(WindowRecord* rec, bool redraw) {
     rec->widget->resize(std::max(1, r.width() - m.left() - m.right()),
                         std::max(1, r.height() - m.top() - m.bottom()));
   }
-  if (!isChildWindow(rec) && !(rec->style & WS_THICKFRAME))
+  if (!isChildWindow(rec) && !(rec->style & WS_THICKFRAME) && !offscreenPlatform())
     rec->widget->setFixedSize(rec->widget->size());
   relayout(rec, redraw);
 }
@@ -112,6 +113,13 @@ void takeGeometryFromWidget(WindowRecord* rec) {
   relayout(rec);
   if (live(rec))
     sendGeometryMessages(rec);
+}
+
+void setClientSize(WindowRecord* rec, QSize size) {
+  QSize now = clientSize(rec);
+  rec->rect.right += size.width() - now.width();
+  rec->rect.bottom += size.height() - now.height();
+  applyGeometry(rec, true);
 }
 
 QRect defaultTopLevelRect() {

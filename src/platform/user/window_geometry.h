@@ -25,6 +25,9 @@ void relayout(WindowRecord* rec, bool redraw = true);
 // A top-level widget was moved or resized by the user or the window manager.
 void takeGeometryFromWidget(WindowRecord* rec);
 
+// Sizes the window rectangle so that the client area gets `size`.
+void setClientSize(WindowRecord* rec, QSize size);
+
 // Default rectangle for CW_USEDEFAULT.
 QRect defaultTopLevelRect();
 
