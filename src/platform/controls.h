@@ -51,15 +51,15 @@ constexpr DWORD ES_WANTRETURN = 0x1000; // Enter makes a line break instead of p
 // Line breaks of multi-line edits read and write as CR LF. Positions and lengths
 // count bytes of the UTF-8 text.
 constexpr UINT EM_GETSEL = WM_USER + 0;
-constexpr UINT EM_SETSEL = WM_USER + 1;       // lParam: MAKELPARAM(start, end)
+constexpr UINT EM_SETSEL = WM_USER + 1; // lParam: MAKELPARAM(start, end)
 constexpr UINT EM_GETMODIFY = WM_USER + 8;
 constexpr UINT EM_SETMODIFY = WM_USER + 9;
 constexpr UINT EM_GETLINECOUNT = WM_USER + 10;
-constexpr UINT EM_LINEINDEX = WM_USER + 11;   // wParam: line, -1 the caret's
-constexpr UINT EM_LINELENGTH = WM_USER + 17;  // wParam: a position in the line
-constexpr UINT EM_REPLACESEL = WM_USER + 18;  // lParam: const char*
+constexpr UINT EM_LINEINDEX = WM_USER + 11;  // wParam: line, -1 the caret's
+constexpr UINT EM_LINELENGTH = WM_USER + 17; // wParam: a position in the line
+constexpr UINT EM_REPLACESEL = WM_USER + 18; // lParam: const char*
 constexpr UINT EM_GETLINE = WM_USER + 20;
-constexpr UINT EM_LIMITTEXT = WM_USER + 21;   // wParam: most characters the user may type
+constexpr UINT EM_LIMITTEXT = WM_USER + 21; // wParam: most characters the user may type
 constexpr UINT EM_CANUNDO = WM_USER + 22;
 constexpr UINT EM_UNDO = WM_USER + 23;
 

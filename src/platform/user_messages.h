@@ -124,17 +124,23 @@ constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<int16_t>((lParam 
 // Win16 packs a control's window handle into a 16-bit word of lParam (WM_COMMAND: low
 // word; WM_HSCROLL, WM_VSCROLL: high word). Handles are pointers here, so every window
 // also has a 16-bit number for these packings; these convert between the two.
-WORD windowWord(HWND window);      // 0 for null
-HWND windowFromWord(WORD number);  // null when no live window has the number
+WORD windowWord(HWND window);     // 0 for null
+HWND windowFromWord(WORD number); // null when no live window has the number
 
 // WM_COMMAND: wParam is the id; lParam holds the control (low word) and the
 // notification (high word), or 0 from a menu, or high word 1 from an accelerator.
 inline int GET_WM_COMMAND_ID(WPARAM wParam, LPARAM) { return static_cast<int>(wParam & 0xFFFF); }
-inline HWND GET_WM_COMMAND_HWND(WPARAM, LPARAM lParam) { return windowFromWord(LOWORD(static_cast<DWORD>(lParam))); }
+inline HWND GET_WM_COMMAND_HWND(WPARAM, LPARAM lParam) {
+  return windowFromWord(LOWORD(static_cast<DWORD>(lParam)));
+}
 inline int GET_WM_COMMAND_CMD(WPARAM, LPARAM lParam) { return HIWORD(static_cast<DWORD>(lParam)); }
 
 // WM_HSCROLL, WM_VSCROLL: wParam is the scroll code; lParam holds the thumb position
 // (low word) and the scroll bar control (high word, 0 for a window's own scroll bars).
 inline int GET_WM_SCROLL_CODE(WPARAM wParam, LPARAM) { return static_cast<int>(wParam & 0xFFFF); }
-inline int GET_WM_SCROLL_POS(WPARAM, LPARAM lParam) { return static_cast<int16_t>(lParam & 0xFFFF); }
-inline HWND GET_WM_SCROLL_HWND(WPARAM, LPARAM lParam) { return windowFromWord(HIWORD(static_cast<DWORD>(lParam))); }
+inline int GET_WM_SCROLL_POS(WPARAM, LPARAM lParam) {
+  return static_cast<int16_t>(lParam & 0xFFFF);
+}
+inline HWND GET_WM_SCROLL_HWND(WPARAM, LPARAM lParam) {
+  return windowFromWord(HIWORD(static_cast<DWORD>(lParam)));
+}

@@ -77,8 +77,8 @@ struct WNDCLASS {
   int cbWndExtra = 0;
   HINSTANCE hInstance = nullptr;
   HICON hIcon = nullptr;
-  HCURSOR hCursor = nullptr;     // shown over the client area; null: the program sets it
-  HBRUSH hbrBackground = nullptr; // erases the client area; null: left as it is
+  HCURSOR hCursor = nullptr;          // shown over the client area; null: the program sets it
+  HBRUSH hbrBackground = nullptr;     // erases the client area; null: left as it is
   const char* lpszMenuName = nullptr; // menu resource given to top-level windows
   const char* lpszClassName = nullptr;
 };

@@ -16,4 +16,3 @@ using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previous, const char* 
 // line, SW_SHOWNORMAL. Returns winMain's result (the WM_QUIT exit code), or 1 when the
 // window system cannot start.
 int runWindowsProgram(int argc, char** argv, WinMainProc winMain);
-

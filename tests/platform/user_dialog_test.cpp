@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr int kEdit = 608, kRadioA = 600, kRadioB = 601, kAutoA = 700, kAutoB = 701, kHelpButton = 511;
+constexpr int kEdit = 608, kRadioA = 600, kRadioB = 601, kAutoA = 700, kAutoB = 701,
+              kHelpButton = 511;
 
 DialogTemplate lineBox() {
   DialogTemplate t;
@@ -89,7 +90,8 @@ protected:
     std::vector<std::pair<int, int>> out;
     for (const LoggedMessage& m : dialogLog().messages)
       if (m.message == WM_COMMAND)
-        out.emplace_back(GET_WM_COMMAND_ID(m.wParam, m.lParam), GET_WM_COMMAND_CMD(m.wParam, m.lParam));
+        out.emplace_back(GET_WM_COMMAND_ID(m.wParam, m.lParam),
+                         GET_WM_COMMAND_CMD(m.wParam, m.lParam));
     return out;
   }
 
@@ -134,8 +136,8 @@ TEST_F(DialogTest, InitDialogGetsTheFirstTabStopWhichThenHasTheFocus) {
 
 struct EnterCase {
   const char* name;
-  int focusId;     // the control that has the focus
-  bool disableOk;  // the default button is greyed
+  int focusId;    // the control that has the focus
+  bool disableOk; // the default button is greyed
   std::vector<int> expected;
 };
 
@@ -193,7 +195,8 @@ TEST_F(DialogTest, EditLimitsTypingButNotTheProgramAndReportsChanges) {
   char text[16];
   GetDlgItemText(dialog, kEdit, text, sizeof text);
   EXPECT_STREQ(text, "12");
-  EXPECT_EQ(notifications(), (std::vector<std::pair<int, int>>{{kEdit, EN_CHANGE}, {kEdit, EN_CHANGE}}));
+  EXPECT_EQ(notifications(),
+            (std::vector<std::pair<int, int>>{{kEdit, EN_CHANGE}, {kEdit, EN_CHANGE}}));
   SetDlgItemText(dialog, kEdit, "12345");
   EXPECT_EQ(GetDlgItemText(dialog, kEdit, text, sizeof text), 5);
   BOOL ok = FALSE;

@@ -31,8 +31,12 @@ HMENU buildMenu() {
 // The accelerator table's order decides: Backspace as a virtual key before Ctrl+H as a
 // character.
 const std::vector<ACCEL> kTable = {
-    {FVIRTKEY, VK_DELETE, kDelete}, {FVIRTKEY, VK_BACK, kDelete}, {FVIRTKEY, VK_F1, kHelp},
-    {FALT, 'n', kNew},              {FALT, 'o', kOpen},           {0, 26, kUndo},
+    {FVIRTKEY, VK_DELETE, kDelete},
+    {FVIRTKEY, VK_BACK, kDelete},
+    {FVIRTKEY, VK_F1, kHelp},
+    {FALT, 'n', kNew},
+    {FALT, 'o', kOpen},
+    {0, 26, kUndo},
     {0, 8, kUngroup},
 };
 

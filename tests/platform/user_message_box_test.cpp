@@ -12,7 +12,8 @@ struct AnswerCase {
   int answer;
 };
 
-class MessageBoxAnswerTest : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> {};
+class MessageBoxAnswerTest : public MessageBoxTest,
+                             public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(MessageBoxAnswerTest, TheClickedButtonIsTheAnswer) {
   HWND owner = createWindow(kRecordDbl, 50, 50, 300, 200);
@@ -46,8 +47,9 @@ TEST_F(MessageBoxTest, UnexpectedBoxFailsTheTestAndIsClosed) {
 }
 
 TEST_F(MessageBoxTest, ProgramsMayInstallTheirOwnHandler) {
-  MessageBoxHandler previous = setMessageBoxHandler(
-      [](HWND, const char* text, const char*, UINT) { return std::string(text) == "Replace?" ? IDYES : IDNO; });
+  MessageBoxHandler previous = setMessageBoxHandler([](HWND, const char* text, const char*, UINT) {
+    return std::string(text) == "Replace?" ? IDYES : IDNO;
+  });
   EXPECT_EQ(MessageBox(nullptr, "Replace?", "QUILLORA", MB_YESNO), IDYES);
   setMessageBoxHandler(previous);
   EXPECT_TRUE(ui::messageBoxesSeen().empty());

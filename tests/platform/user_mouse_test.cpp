@@ -29,16 +29,21 @@ TEST_P(DoubleClickTest, SecondPressBecomesDoubleClickOnlyForDblClksClasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, DoubleClickTest,
-    ::testing::Values(
-        DoubleClickCase{"LeftWithDblClks", kRecordDbl, MK_LBUTTON,
-                        {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
-                         WM_LBUTTONDOWN, WM_LBUTTONUP}},
-        DoubleClickCase{"RightWithDblClks", kRecordDbl, MK_RBUTTON,
-                        {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_RBUTTONUP,
-                         WM_RBUTTONDOWN, WM_RBUTTONUP}},
-        DoubleClickCase{"LeftWithoutDblClks", kRecordPlain, MK_LBUTTON,
-                        {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
-                         WM_LBUTTONDOWN, WM_LBUTTONUP}}),
+    ::testing::Values(DoubleClickCase{"LeftWithDblClks",
+                                      kRecordDbl,
+                                      MK_LBUTTON,
+                                      {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
+                                       WM_LBUTTONDOWN, WM_LBUTTONUP}},
+                      DoubleClickCase{"RightWithDblClks",
+                                      kRecordDbl,
+                                      MK_RBUTTON,
+                                      {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_RBUTTONUP,
+                                       WM_RBUTTONDOWN, WM_RBUTTONUP}},
+                      DoubleClickCase{"LeftWithoutDblClks",
+                                      kRecordPlain,
+                                      MK_LBUTTON,
+                                      {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                       WM_LBUTTONDOWN, WM_LBUTTONUP}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MouseTest, TwoClicksApartInPlaceAreTwoPresses) {
@@ -111,7 +116,7 @@ TEST_F(MouseTest, CaptureDeliversEverythingWithNegativeCoordinates) {
   pump();
   clearLog();
   ui::move(w, -20, -7);
-  pump(); // moves waiting together are merged into the last one, as on Windows
+  pump();                // moves waiting together are merged into the last one, as on Windows
   ui::move(other, 5, 5); // over another window: still ours while captured
   pump();
   ui::release(w, -20, -7);

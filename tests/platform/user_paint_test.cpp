@@ -58,7 +58,8 @@ TEST_F(PaintTest, ErasingFillsOnlyTheInvalidAreaWithTheClassBrush) {
   EXPECT_EQ(ui::surfacePixel(w, 29, 39), kWhite);
   EXPECT_EQ(ui::surfacePixel(w, 30, 39), kBlack);
   EXPECT_EQ(ui::surfacePixel(w, 9, 20), kBlack);
-  EXPECT_EQ(loggedMessages(w, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND}));
+  EXPECT_EQ(loggedMessages(w, {WM_PAINT, WM_ERASEBKGND}),
+            (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND}));
 }
 
 TEST_F(PaintTest, UpdateWindowPaintsAtOnce) {
@@ -96,7 +97,8 @@ TEST_F(PaintTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
 }
 
 TEST_F(PaintTest, ParentWithoutClipChildrenInvalidatesTheChildrenBelow) {
-  HWND clipping = createWindow(kRecordDbl, 100, 100, 200, 150, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND clipping =
+      createWindow(kRecordDbl, 100, 100, 200, 150, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
   HWND open = createWindow(kRecordDbl, 350, 100, 200, 150);
   HWND underClipping = createChild(clipping, kRecordDbl, 10, 10, 50, 50);
   HWND underOpen = createChild(open, kRecordDbl, 10, 10, 50, 50);
@@ -114,7 +116,8 @@ TEST_F(PaintTest, ParentWithoutClipChildrenInvalidatesTheChildrenBelow) {
   EXPECT_EQ(logged(nullptr, {WM_PAINT}).front().hwnd, clipping);
   auto paints = logged(nullptr, {WM_PAINT});
   auto openAt = std::find_if(paints.begin(), paints.end(), [&](auto& m) { return m.hwnd == open; });
-  auto childAt = std::find_if(paints.begin(), paints.end(), [&](auto& m) { return m.hwnd == underOpen; });
+  auto childAt =
+      std::find_if(paints.begin(), paints.end(), [&](auto& m) { return m.hwnd == underOpen; });
   EXPECT_LT(openAt, childAt);
 }
 

@@ -35,7 +35,8 @@ TEST_P(ScrollClickTest, ClickSendsItsCodeThenEndScrollAndLeavesTheThumb) {
   ui::clickScrollBar(w, SB_VERT, GetParam().code);
   pump();
   EXPECT_EQ(scrollCodes(w), (std::vector<int>{GetParam().code, SB_ENDSCROLL}));
-  EXPECT_EQ(logged(w, {WM_VSCROLL}).front().lParam & 0xFFFF0000, 0) << "no control for a window's bar";
+  EXPECT_EQ(logged(w, {WM_VSCROLL}).front().lParam & 0xFFFF0000, 0)
+      << "no control for a window's bar";
   EXPECT_EQ(GetScrollPos(w, SB_VERT), 50);
 }
 

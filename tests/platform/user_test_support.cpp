@@ -29,7 +29,8 @@ void UserTest::SetUp() {
   static bool registered = false;
   if (!registered) {
     registered = true;
-    for (auto [className, style] : {std::pair{kRecordDbl, CS_DBLCLKS}, std::pair{kRecordPlain, 0u}}) {
+    for (auto [className, style] :
+         {std::pair{kRecordDbl, CS_DBLCLKS}, std::pair{kRecordPlain, 0u}}) {
       WNDCLASS wc;
       wc.style = style;
       wc.lpfnWndProc = recordingProc;
@@ -86,9 +87,10 @@ HWND UserTest::createWindow(const char* className, int x, int y, int width, int 
   return window;
 }
 
-HWND UserTest::createChild(HWND parent, const char* className, int x, int y, int width,
-                           int height, DWORD style, int id) {
-  HWND window = CreateWindow(className, "", style, x, y, width, height, parent, id, nullptr, nullptr);
+HWND UserTest::createChild(HWND parent, const char* className, int x, int y, int width, int height,
+                           DWORD style, int id) {
+  HWND window =
+      CreateWindow(className, "", style, x, y, width, height, parent, id, nullptr, nullptr);
   ui::pumpUntilIdle();
   return window;
 }

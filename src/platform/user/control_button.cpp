@@ -20,17 +20,22 @@ namespace {
 
 DWORD typeOf(const WindowRecord* rec) { return rec->style & BS_TYPEMASK; }
 
-bool isManual(DWORD type) { return type == BS_CHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE; }
+bool isManual(DWORD type) {
+  return type == BS_CHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE;
+}
 bool isRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 bool isPush(DWORD type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON; }
 
-QAbstractButton* buttonOf(WindowRecord* rec) { return qobject_cast<QAbstractButton*>(rec->control); }
+QAbstractButton* buttonOf(WindowRecord* rec) {
+  return qobject_cast<QAbstractButton*>(rec->control);
+}
 
 void setCheck(QAbstractButton* button, int check) {
   QSignalBlocker block(button);
   if (auto* box = qobject_cast<QCheckBox*>(button))
     box->setCheckState(check == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                  : check ? Qt::Checked : Qt::Unchecked);
+                       : check                    ? Qt::Checked
+                                                  : Qt::Unchecked);
   else
     button->setChecked(check != BST_UNCHECKED);
 }
@@ -142,12 +147,14 @@ LRESULT buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   QAbstractButton* button = buttonOf(rec);
   switch (message) {
-  case BM_GETCHECK: return button && button->isCheckable() ? checkOf(button) : 0;
+  case BM_GETCHECK:
+    return button && button->isCheckable() ? checkOf(button) : 0;
   case BM_SETCHECK:
     if (button && button->isCheckable())
       setCheck(button, static_cast<int>(wParam));
     return 0;
-  case BM_GETSTATE: return button ? (checkOf(button) | (button->isDown() ? 4 : 0)) : 0;
+  case BM_GETSTATE:
+    return button ? (checkOf(button) | (button->isDown() ? 4 : 0)) : 0;
   case BM_SETSTATE:
     if (button)
       button->setDown(wParam != 0);
@@ -177,7 +184,8 @@ LRESULT buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_SYSKEYUP:
     forwardKeyToControl(window, message, wParam, lParam);
     return 0;
-  default: return DefWindowProc(window, message, wParam, lParam);
+  default:
+    return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

@@ -43,7 +43,8 @@ struct EditParts {
 };
 
 EditParts partsOf(WindowRecord* rec) {
-  return EditParts{qobject_cast<QLineEdit*>(rec->control), qobject_cast<QPlainTextEdit*>(rec->control)};
+  return EditParts{qobject_cast<QLineEdit*>(rec->control),
+                   qobject_cast<QPlainTextEdit*>(rec->control)};
 }
 
 QString toolkitText(const char* text) {
@@ -199,8 +200,11 @@ LRESULT editMessage(WindowRecord* rec, UINT message, WPARAM wParam, LPARAM lPara
   EditParts e = partsOf(rec);
   std::vector<std::string> lines;
   switch (message) {
-  case EM_LIMITTEXT: applyLimit(rec, static_cast<int>(wParam)); return 0;
-  case EM_GETLINECOUNT: return static_cast<LRESULT>(linesOf(e).size());
+  case EM_LIMITTEXT:
+    applyLimit(rec, static_cast<int>(wParam));
+    return 0;
+  case EM_GETLINECOUNT:
+    return static_cast<LRESULT>(linesOf(e).size());
   case EM_LINEINDEX: {
     lines = linesOf(e);
     int line = static_cast<int>(static_cast<intptr_t>(wParam));
@@ -214,13 +218,17 @@ LRESULT editMessage(WindowRecord* rec, UINT message, WPARAM wParam, LPARAM lPara
     int line = offset == -1 || wParam == 0xFFFF ? caretLine(e) : lineOfOffset(lines, offset);
     return static_cast<LRESULT>(lines[static_cast<size_t>(line)].size());
   }
-  case EM_GETLINE: return copyLine(e, static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
-  case EM_GETSEL: return selection(e);
+  case EM_GETLINE:
+    return copyLine(e, static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
+  case EM_GETSEL:
+    return selection(e);
   case EM_SETSEL:
     select(e, static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
            static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
     return 0;
-  case EM_REPLACESEL: insertText(e, toolkitText(reinterpret_cast<const char*>(lParam))); return 0;
+  case EM_REPLACESEL:
+    insertText(e, toolkitText(reinterpret_cast<const char*>(lParam)));
+    return 0;
   case EM_GETMODIFY:
     return e.line ? e.line->isModified() : e.multi ? e.multi->document()->isModified() : 0;
   case EM_SETMODIFY:
@@ -230,14 +238,17 @@ LRESULT editMessage(WindowRecord* rec, UINT message, WPARAM wParam, LPARAM lPara
       e.multi->document()->setModified(wParam != 0);
     return 0;
   case EM_CANUNDO:
-    return e.line ? e.line->isUndoAvailable() : e.multi ? e.multi->document()->isUndoAvailable() : 0;
+    return e.line    ? e.line->isUndoAvailable()
+           : e.multi ? e.multi->document()->isUndoAvailable()
+                     : 0;
   case EM_UNDO:
     if (e.line)
       e.line->undo();
     else if (e.multi)
       e.multi->undo();
     return TRUE;
-  default: return 0;
+  default:
+    return 0;
   }
 }
 

@@ -14,11 +14,20 @@ namespace user {
 void createControlWidget(WindowRecord* rec) {
   QWidget* control = nullptr;
   switch (rec->windowClass->builtin) {
-  case BuiltinClass::Button: control = makeButtonWidget(rec); break;
-  case BuiltinClass::Edit: control = makeEditWidget(rec); break;
-  case BuiltinClass::ListBox: control = makeListBoxWidget(rec); break;
-  case BuiltinClass::ScrollBar: control = makeScrollBarWidget(rec); break;
-  default: return;
+  case BuiltinClass::Button:
+    control = makeButtonWidget(rec);
+    break;
+  case BuiltinClass::Edit:
+    control = makeEditWidget(rec);
+    break;
+  case BuiltinClass::ListBox:
+    control = makeListBoxWidget(rec);
+    break;
+  case BuiltinClass::ScrollBar:
+    control = makeScrollBarWidget(rec);
+    break;
+  default:
+    return;
   }
   tagControlWidget(control, rec);
   rec->control = control;

@@ -21,7 +21,8 @@ QListWidget* listOf(WindowRecord* rec) { return qobject_cast<QListWidget*>(rec->
 // letter case ignored.
 int sortedPosition(QListWidget* list, const QString& text) {
   int i = 0;
-  while (i < list->count() && QString::compare(list->item(i)->text(), text, Qt::CaseInsensitive) <= 0)
+  while (i < list->count() &&
+         QString::compare(list->item(i)->text(), text, Qt::CaseInsensitive) <= 0)
     ++i;
   return i;
 }
@@ -84,7 +85,8 @@ LRESULT listBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return rec ? DefWindowProc(window, message, wParam, lParam) : 0;
   int index = static_cast<int>(static_cast<intptr_t>(wParam));
   switch (message) {
-  case LB_ADDSTRING: return insert(rec, -1, reinterpret_cast<const char*>(lParam));
+  case LB_ADDSTRING:
+    return insert(rec, -1, reinterpret_cast<const char*>(lParam));
   case LB_INSERTSTRING:
     return insert(rec, index < 0 ? list->count() : index, reinterpret_cast<const char*>(lParam));
   case LB_DELETESTRING:
@@ -100,29 +102,37 @@ LRESULT listBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     list->clear();
     return 0;
   }
-  case LB_SETCURSEL: return setSelection(list, index);
-  case LB_GETCURSEL: return list->currentRow() >= 0 && list->currentItem()->isSelected() ? list->currentRow() : LB_ERR;
-  case LB_GETCOUNT: return list->count();
+  case LB_SETCURSEL:
+    return setSelection(list, index);
+  case LB_GETCURSEL:
+    return list->currentRow() >= 0 && list->currentItem()->isSelected() ? list->currentRow()
+                                                                        : LB_ERR;
+  case LB_GETCOUNT:
+    return list->count();
   case LB_GETTEXTLEN:
-    return index >= 0 && index < list->count() ? static_cast<LRESULT>(toUtf8(list->item(index)->text()).size())
-                                               : LB_ERR;
+    return index >= 0 && index < list->count()
+               ? static_cast<LRESULT>(toUtf8(list->item(index)->text()).size())
+               : LB_ERR;
   case LB_GETTEXT: {
     if (index < 0 || index >= list->count() || !lParam)
       return LB_ERR;
     std::string text = toUtf8(list->item(index)->text());
     return copyText(text, reinterpret_cast<char*>(lParam), static_cast<int>(text.size()) + 1);
   }
-  case LB_FINDSTRING: return findPrefix(list, index, reinterpret_cast<const char*>(lParam));
+  case LB_FINDSTRING:
+    return findPrefix(list, index, reinterpret_cast<const char*>(lParam));
   case LB_SELECTSTRING: {
     LRESULT found = findPrefix(list, index, reinterpret_cast<const char*>(lParam));
     return found == LB_ERR ? LB_ERR : setSelection(list, static_cast<int>(found));
   }
-  case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+  case WM_GETDLGCODE:
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
   case WM_KEYDOWN:
   case WM_KEYUP:
     forwardKeyToControl(window, message, wParam, lParam);
     return 0;
-  default: return DefWindowProc(window, message, wParam, lParam);
+  default:
+    return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

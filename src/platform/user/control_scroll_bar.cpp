@@ -2,13 +2,13 @@
 // WM_VSCROLL. Its range and position are set with SB_CTL (scroll_bar.h).
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/scroll_bar.h"
 #include "platform/user/control_widgets.h"
 #include "platform/user/controls_internal.h"
 #include "platform/user/keyboard_input.h"
 #include "platform/user/win_scroll_bar.h"
 #include "platform/user/window_registry.h"
 #include "platform/user/window_widget.h"
-#include "platform/scroll_bar.h"
 #include "platform/window.h"
 
 namespace user {
@@ -25,12 +25,14 @@ QWidget* makeScrollBarWidget(WindowRecord* rec) {
 
 LRESULT scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-  case WM_GETDLGCODE: return DLGC_WANTARROWS;
+  case WM_GETDLGCODE:
+    return DLGC_WANTARROWS;
   case WM_KEYDOWN:
   case WM_KEYUP:
     forwardKeyToControl(window, message, wParam, lParam);
     return 0;
-  default: return DefWindowProc(window, message, wParam, lParam);
+  default:
+    return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

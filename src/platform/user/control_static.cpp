@@ -21,11 +21,19 @@ DWORD typeOf(const WindowRecord* rec) { return rec->style & SS_TYPEMASK; }
 int textFlags(DWORD style) {
   int flags = Qt::AlignTop;
   switch (style & SS_TYPEMASK) {
-  case SS_CENTER: flags |= Qt::AlignHCenter | Qt::TextWordWrap; break;
-  case SS_RIGHT: flags |= Qt::AlignRight | Qt::TextWordWrap; break;
+  case SS_CENTER:
+    flags |= Qt::AlignHCenter | Qt::TextWordWrap;
+    break;
+  case SS_RIGHT:
+    flags |= Qt::AlignRight | Qt::TextWordWrap;
+    break;
   case SS_LEFTNOWORDWRAP:
-  case SS_SIMPLE: flags |= Qt::AlignLeft; break;
-  default: flags |= Qt::AlignLeft | Qt::TextWordWrap; break;
+  case SS_SIMPLE:
+    flags |= Qt::AlignLeft;
+    break;
+  default:
+    flags |= Qt::AlignLeft | Qt::TextWordWrap;
+    break;
   }
   flags |= (style & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
   return flags;
@@ -35,9 +43,15 @@ void paintContent(WindowRecord* rec, QPainter& p, QRect area) {
   DWORD type = typeOf(rec);
   bool enabled = !(rec->style & WS_DISABLED);
   switch (type) {
-  case SS_BLACKRECT: p.fillRect(area, Qt::black); return;
-  case SS_GRAYRECT: p.fillRect(area, Qt::gray); return;
-  case SS_WHITERECT: p.fillRect(area, Qt::white); return;
+  case SS_BLACKRECT:
+    p.fillRect(area, Qt::black);
+    return;
+  case SS_GRAYRECT:
+    p.fillRect(area, Qt::gray);
+    return;
+  case SS_WHITERECT:
+    p.fillRect(area, Qt::white);
+    return;
   case SS_BLACKFRAME:
   case SS_GRAYFRAME:
   case SS_WHITEFRAME:
@@ -83,14 +97,20 @@ LRESULT staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (typeOf(rec) == SS_ICON) // an icon control takes the icon's size
       MoveWindow(window, rec->rect.left, rec->rect.top, 32, 32, FALSE);
     return 0;
-  case WM_PAINT: paintStatic(window); return 0;
+  case WM_PAINT:
+    paintStatic(window);
+    return 0;
   case WM_SETTEXT:
     DefWindowProc(window, message, wParam, lParam);
     InvalidateRect(window, nullptr, TRUE);
     return TRUE;
-  case WM_ENABLE: InvalidateRect(window, nullptr, TRUE); return 0;
-  case WM_GETDLGCODE: return DLGC_STATIC;
-  default: return DefWindowProc(window, message, wParam, lParam);
+  case WM_ENABLE:
+    InvalidateRect(window, nullptr, TRUE);
+    return 0;
+  case WM_GETDLGCODE:
+    return DLGC_STATIC;
+  default:
+    return DefWindowProc(window, message, wParam, lParam);
   }
 }
 

@@ -30,16 +30,26 @@ CursorState& state() {
 
 Qt::CursorShape shapeOf(uintptr_t id) {
   switch (id) {
-  case 32513: return Qt::IBeamCursor;
-  case 32514: return Qt::WaitCursor;
-  case 32515: return Qt::CrossCursor;
-  case 32516: return Qt::UpArrowCursor;
-  case 32640: return Qt::SizeAllCursor;
-  case 32642: return Qt::SizeFDiagCursor;
-  case 32643: return Qt::SizeBDiagCursor;
-  case 32644: return Qt::SizeHorCursor;
-  case 32645: return Qt::SizeVerCursor;
-  default: return Qt::ArrowCursor;
+  case 32513:
+    return Qt::IBeamCursor;
+  case 32514:
+    return Qt::WaitCursor;
+  case 32515:
+    return Qt::CrossCursor;
+  case 32516:
+    return Qt::UpArrowCursor;
+  case 32640:
+    return Qt::SizeAllCursor;
+  case 32642:
+    return Qt::SizeFDiagCursor;
+  case 32643:
+    return Qt::SizeBDiagCursor;
+  case 32644:
+    return Qt::SizeHorCursor;
+  case 32645:
+    return Qt::SizeVerCursor;
+  default:
+    return Qt::ArrowCursor;
   }
 }
 
@@ -73,11 +83,12 @@ CursorRecord* makeMonochromeCursor(int hotX, int hotY, int width, int height, co
       bool a = bitAt(andPlane, bytesPerRow, x, y), xo = bitAt(xorPlane, bytesPerRow, x, y);
       bits.setPixel(x, y, a == xo ? 1 : 0);
       mask.setPixel(x, y, a ? 0 : 1);
-      picture.setPixel(x, y, a ? (xo ? 0xFF808080u : 0x00000000u) : (xo ? 0xFFFFFFFFu : 0xFF000000u));
+      picture.setPixel(x, y,
+                       a ? (xo ? 0xFF808080u : 0x00000000u) : (xo ? 0xFFFFFFFFu : 0xFF000000u));
     }
   auto* rec = new CursorRecord;
-  rec->cursor = QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hotX < 0 ? width / 2 : hotX,
-                        hotX < 0 ? height / 2 : hotY);
+  rec->cursor = QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask),
+                        hotX < 0 ? width / 2 : hotX, hotX < 0 ? height / 2 : hotY);
   rec->image = picture;
   rec->owned = true;
   return rec;
@@ -89,7 +100,8 @@ void announceCursorWindow(HWND window, UINT message) {
     s.window = window;
     apply();
   }
-  SendMessage(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, message));
+  SendMessage(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+              MAKELPARAM(HTCLIENT, message));
 }
 
 } // namespace user
@@ -115,8 +127,8 @@ HCURSOR CreateCursor(HINSTANCE, int xHotSpot, int yHotSpot, int width, int heigh
     return nullptr;
   int bytesPerRow = (width + 15) / 16 * 2;
   return makeMonochromeCursor(std::max(0, xHotSpot), std::max(0, yHotSpot), width, height,
-                              static_cast<const BYTE*>(andPlane), static_cast<const BYTE*>(xorPlane),
-                              bytesPerRow);
+                              static_cast<const BYTE*>(andPlane),
+                              static_cast<const BYTE*>(xorPlane), bytesPerRow);
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {

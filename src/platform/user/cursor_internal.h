@@ -9,7 +9,7 @@
 
 struct CursorRecord {
   QCursor cursor;
-  QImage image; // the picture, for icons drawn by static controls
+  QImage image;       // the picture, for icons drawn by static controls
   bool owned = false; // made by CreateCursor; DestroyCursor may free it
 };
 

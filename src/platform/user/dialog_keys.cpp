@@ -66,7 +66,8 @@ void pressEnter(HWND dialog) {
     return;
   }
   LRESULT defId = SendMessage(dialog, DM_GETDEFID, 0, 0);
-  int id = HIWORD(static_cast<DWORD>(defId)) == DC_HASDEFID ? LOWORD(static_cast<DWORD>(defId)) : IDOK;
+  int id =
+      HIWORD(static_cast<DWORD>(defId)) == DC_HASDEFID ? LOWORD(static_cast<DWORD>(defId)) : IDOK;
   HWND button = GetDlgItem(dialog, id);
   if (button && !IsWindowEnabled(button)) {
     MessageBeep(0); // a greyed default button cannot be pressed
@@ -86,7 +87,8 @@ void moveInGroup(HWND dialog, HWND from, bool previous) {
 
 QChar mnemonicOf(HWND control) {
   char text[256];
-  QString s = toQString(std::string(text, static_cast<size_t>(GetWindowText(control, text, sizeof text))).c_str());
+  QString s = toQString(
+      std::string(text, static_cast<size_t>(GetWindowText(control, text, sizeof text))).c_str());
   for (int i = 0; i + 1 < s.size(); ++i) {
     if (s[i] != '&')
       continue;
@@ -152,12 +154,15 @@ bool keyWanted(LRESULT code, UINT vk) {
   if (code & DLGC_WANTALLKEYS)
     return true;
   switch (vk) {
-  case VK_TAB: return code & DLGC_WANTTAB;
+  case VK_TAB:
+    return code & DLGC_WANTTAB;
   case VK_LEFT:
   case VK_RIGHT:
   case VK_UP:
-  case VK_DOWN: return code & DLGC_WANTARROWS;
-  default: return false;
+  case VK_DOWN:
+    return code & DLGC_WANTARROWS;
+  default:
+    return false;
   }
 }
 
@@ -172,7 +177,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     return FALSE;
   if (msg->message == WM_KEYDOWN) {
     UINT vk = static_cast<UINT>(msg->wParam);
-    LRESULT code = SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
+    LRESULT code =
+        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
     if (!keyWanted(code, vk)) {
       HWND focus = controlOf(dialog, GetFocus());
       switch (vk) {
@@ -194,14 +200,16 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
       case VK_ESCAPE:
         sendCommand(dialog, IDCANCEL);
         return TRUE;
-      default: break;
+      default:
+        break;
       }
     }
   } else if (msg->message == WM_SYSCHAR) {
     if (useMnemonic(dialog, static_cast<unsigned>(msg->wParam)))
       return TRUE;
   } else if (msg->message == WM_CHAR) {
-    LRESULT code = SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
+    LRESULT code =
+        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
     if (!(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) && msg->wParam > ' ' &&
         useMnemonic(dialog, static_cast<unsigned>(msg->wParam)))
       return TRUE;
@@ -253,7 +261,8 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   if (start == n)
     start = previous ? 0 : n - 1; // no control: begin at the first (or last)
   for (int step = 1; step <= n; ++step) {
-    HWND candidate = all[static_cast<size_t>(((previous ? start - step : start + step) % n + n) % n)];
+    HWND candidate =
+        all[static_cast<size_t>(((previous ? start - step : start + step) % n + n) % n)];
     if (usable(candidate) && (styleOf(candidate) & WS_TABSTOP))
       return candidate;
   }

@@ -29,7 +29,8 @@ std::unique_ptr<DialogState>& pendingState() {
 int mulDiv(int value, int numerator, int denominator) {
   long long product = static_cast<long long>(value) * numerator;
   long long half = denominator / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : (product - half) / denominator);
 }
 
 HMENU idAsMenu(int id) {
@@ -38,10 +39,10 @@ HMENU idAsMenu(int id) {
 
 bool createControls(HWND dialog, const DialogTemplate& t) {
   for (const DialogItemTemplate& item : t.items) {
-    HWND control = CreateWindowEx(0, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
-                                  dialogUnitsToPixelsX(item.x), dialogUnitsToPixelsY(item.y),
-                                  dialogUnitsToPixelsX(item.cx), dialogUnitsToPixelsY(item.cy), dialog,
-                                  idAsMenu(item.id), nullptr, nullptr);
+    HWND control = CreateWindowEx(
+        0, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
+        dialogUnitsToPixelsX(item.x), dialogUnitsToPixelsY(item.y), dialogUnitsToPixelsX(item.cx),
+        dialogUnitsToPixelsY(item.cy), dialog, idAsMenu(item.id), nullptr, nullptr);
     if (!control)
       return false;
   }
@@ -109,10 +110,12 @@ int runDialog(const DialogTemplate* t, HWND owner, DLGPROC proc, LPARAM initPara
     ShowWindow(dialog, SW_SHOWNORMAL);
   {
     ModalScope modal(ModalEntry{ModalEntry::Kind::Dialog, dialog, nullptr, {}, t->caption, 0, 0});
-    runModalLoop([dialog] {
-      WindowRecord* r = live(dialog);
-      return !r || r->dialog->ended;
-    }, dialog);
+    runModalLoop(
+        [dialog] {
+          WindowRecord* r = live(dialog);
+          return !r || r->dialog->ended;
+        },
+        dialog);
   }
   int result = live(dialog) ? live(dialog)->dialog->result : 0;
   if (ownerWasEnabled && IsWindow(ownerTop)) {
@@ -141,7 +144,8 @@ int dialogUnitsToPixelsX(int units) { return mulDiv(units, dialogBaseUnits().wid
 int dialogUnitsToPixelsY(int units) { return mulDiv(units, dialogBaseUnits().height(), 8); }
 
 bool isDialog(const WindowRecord* rec) {
-  return rec && rec->windowClass && rec->windowClass->builtin == BuiltinClass::Dialog && rec->dialog;
+  return rec && rec->windowClass && rec->windowClass->builtin == BuiltinClass::Dialog &&
+         rec->dialog;
 }
 
 LRESULT dialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -181,7 +185,8 @@ int DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC 
   return DialogBoxParam(instance, templateName, owner, proc, 0);
 }
 
-int DialogBoxParam(HINSTANCE, const char* templateName, HWND owner, DLGPROC proc, LPARAM initParam) {
+int DialogBoxParam(HINSTANCE, const char* templateName, HWND owner, DLGPROC proc,
+                   LPARAM initParam) {
   return runDialog(templateNamed(templateName), owner, proc, initParam);
 }
 

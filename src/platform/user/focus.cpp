@@ -43,7 +43,8 @@ HWND windowOfWidget(const QWidget* widget) {
   if (auto* outer = qobject_cast<const WindowWidget*>(widget))
     return live(outer->window());
   // A toolkit control, or a part of one (a text edit's viewport).
-  for (const QWidget* w = widget; w && !qobject_cast<const WindowWidget*>(w); w = w->parentWidget()) {
+  for (const QWidget* w = widget; w && !qobject_cast<const WindowWidget*>(w);
+       w = w->parentWidget()) {
     QVariant tag = w->property(kControlProperty);
     if (tag.isValid())
       return live(reinterpret_cast<HWND>(tag.value<quintptr>()));

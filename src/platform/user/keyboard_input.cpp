@@ -88,10 +88,9 @@ void queueKey(HWND window, QKeyEvent* e) {
     state.control = press;
   if (vk == VK_MENU)
     state.alt = press;
-  remembered().push_back(RememberedKey{window, msg.message, msg.wParam, msg.lParam, e->key(),
-                                       e->modifiers(), e->text(), e->isAutoRepeat(),
-                                       e->nativeScanCode(), e->nativeVirtualKey(),
-                                       e->nativeModifiers()});
+  remembered().push_back(RememberedKey{
+      window, msg.message, msg.wParam, msg.lParam, e->key(), e->modifiers(), e->text(),
+      e->isAutoRepeat(), e->nativeScanCode(), e->nativeVirtualKey(), e->nativeModifiers()});
   if (remembered().size() > 64)
     remembered().pop_front();
   postInput(msg, state);
@@ -129,26 +128,62 @@ struct KeyName {
 
 // Toolkit keys and Windows virtual keys (US keyboard for the punctuation).
 constexpr KeyName kKeys[] = {
-    {Qt::Key_Backspace, VK_BACK},   {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},    {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CONTROL},  {Qt::Key_Alt, VK_MENU},        {Qt::Key_Pause, VK_PAUSE},
-    {Qt::Key_CapsLock, VK_CAPITAL}, {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},
-    {Qt::Key_PageUp, VK_PRIOR},     {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},
-    {Qt::Key_Home, VK_HOME},        {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
-    {Qt::Key_Right, VK_RIGHT},      {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT},
-    {Qt::Key_Delete, VK_DELETE},    {Qt::Key_NumLock, VK_NUMLOCK}, {Qt::Key_ScrollLock, VK_SCROLL},
-    {Qt::Key_Semicolon, VK_OEM_1},  {Qt::Key_Colon, VK_OEM_1},     {Qt::Key_Equal, VK_OEM_PLUS},
-    {Qt::Key_Plus, VK_OEM_PLUS},    {Qt::Key_Comma, VK_OEM_COMMA}, {Qt::Key_Less, VK_OEM_COMMA},
-    {Qt::Key_Minus, VK_OEM_MINUS},  {Qt::Key_Underscore, VK_OEM_MINUS},
-    {Qt::Key_Period, VK_OEM_PERIOD}, {Qt::Key_Greater, VK_OEM_PERIOD},
-    {Qt::Key_Slash, VK_OEM_2},      {Qt::Key_Question, VK_OEM_2},  {Qt::Key_QuoteLeft, VK_OEM_3},
-    {Qt::Key_AsciiTilde, VK_OEM_3}, {Qt::Key_BracketLeft, VK_OEM_4}, {Qt::Key_BraceLeft, VK_OEM_4},
-    {Qt::Key_Backslash, VK_OEM_5},  {Qt::Key_Bar, VK_OEM_5},       {Qt::Key_BracketRight, VK_OEM_6},
-    {Qt::Key_BraceRight, VK_OEM_6}, {Qt::Key_Apostrophe, VK_OEM_7}, {Qt::Key_QuoteDbl, VK_OEM_7},
+    {Qt::Key_Backspace, VK_BACK},
+    {Qt::Key_Tab, VK_TAB},
+    {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},
+    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL},
+    {Qt::Key_Alt, VK_MENU},
+    {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPITAL},
+    {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_ScrollLock, VK_SCROLL},
+    {Qt::Key_Semicolon, VK_OEM_1},
+    {Qt::Key_Colon, VK_OEM_1},
+    {Qt::Key_Equal, VK_OEM_PLUS},
+    {Qt::Key_Plus, VK_OEM_PLUS},
+    {Qt::Key_Comma, VK_OEM_COMMA},
+    {Qt::Key_Less, VK_OEM_COMMA},
+    {Qt::Key_Minus, VK_OEM_MINUS},
+    {Qt::Key_Underscore, VK_OEM_MINUS},
+    {Qt::Key_Period, VK_OEM_PERIOD},
+    {Qt::Key_Greater, VK_OEM_PERIOD},
+    {Qt::Key_Slash, VK_OEM_2},
+    {Qt::Key_Question, VK_OEM_2},
+    {Qt::Key_QuoteLeft, VK_OEM_3},
+    {Qt::Key_AsciiTilde, VK_OEM_3},
+    {Qt::Key_BracketLeft, VK_OEM_4},
+    {Qt::Key_BraceLeft, VK_OEM_4},
+    {Qt::Key_Backslash, VK_OEM_5},
+    {Qt::Key_Bar, VK_OEM_5},
+    {Qt::Key_BracketRight, VK_OEM_6},
+    {Qt::Key_BraceRight, VK_OEM_6},
+    {Qt::Key_Apostrophe, VK_OEM_7},
+    {Qt::Key_QuoteDbl, VK_OEM_7},
     // Shifted digits of a US keyboard.
-    {Qt::Key_ParenRight, '0'},      {Qt::Key_Exclam, '1'},         {Qt::Key_At, '2'},
-    {Qt::Key_NumberSign, '3'},      {Qt::Key_Dollar, '4'},         {Qt::Key_Percent, '5'},
-    {Qt::Key_AsciiCircum, '6'},     {Qt::Key_Ampersand, '7'},      {Qt::Key_Asterisk, '8'},
+    {Qt::Key_ParenRight, '0'},
+    {Qt::Key_Exclam, '1'},
+    {Qt::Key_At, '2'},
+    {Qt::Key_NumberSign, '3'},
+    {Qt::Key_Dollar, '4'},
+    {Qt::Key_Percent, '5'},
+    {Qt::Key_AsciiCircum, '6'},
+    {Qt::Key_Ampersand, '7'},
+    {Qt::Key_Asterisk, '8'},
     {Qt::Key_ParenLeft, '9'},
 };
 
@@ -169,12 +204,18 @@ UINT virtualKeyFromToolkit(int key, bool keypad) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
       return VK_NUMPAD0 + static_cast<UINT>(key - Qt::Key_0);
     switch (key) {
-    case Qt::Key_Asterisk: return VK_MULTIPLY;
-    case Qt::Key_Plus: return VK_ADD;
-    case Qt::Key_Minus: return VK_SUBTRACT;
-    case Qt::Key_Period: return VK_DECIMAL;
-    case Qt::Key_Slash: return VK_DIVIDE;
-    default: break;
+    case Qt::Key_Asterisk:
+      return VK_MULTIPLY;
+    case Qt::Key_Plus:
+      return VK_ADD;
+    case Qt::Key_Minus:
+      return VK_SUBTRACT;
+    case Qt::Key_Period:
+      return VK_DECIMAL;
+    case Qt::Key_Slash:
+      return VK_DIVIDE;
+    default:
+      break;
     }
   }
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
@@ -210,16 +251,16 @@ bool forwardKeyToControl(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   bool press = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
   const RememberedKey* found = nullptr;
   for (auto it = remembered().rbegin(); it != remembered().rend(); ++it)
-    if (it->window == window && it->message == message && it->wParam == wParam && it->lParam == lParam) {
+    if (it->window == window && it->message == message && it->wParam == wParam &&
+        it->lParam == lParam) {
       found = &*it;
       break;
     }
   QEvent::Type type = press ? QEvent::KeyPress : QEvent::KeyRelease;
-  QKeyEvent event = found ? QKeyEvent(type, found->key, found->modifiers, found->scanCode,
-                                      found->virtualKey, found->nativeModifiers, found->text,
-                                      found->autoRepeat)
-                          : QKeyEvent(type, toolkitKeyFromVirtualKey(static_cast<UINT>(wParam)),
-                                      Qt::NoModifier);
+  QKeyEvent event =
+      found ? QKeyEvent(type, found->key, found->modifiers, found->scanCode, found->virtualKey,
+                        found->nativeModifiers, found->text, found->autoRepeat)
+            : QKeyEvent(type, toolkitKeyFromVirtualKey(static_cast<UINT>(wParam)), Qt::NoModifier);
   forwarding() = true;
   QApplication::sendEvent(target, &event);
   forwarding() = false;

@@ -42,13 +42,15 @@ void preparePopup(QMenu* qmenu, HMENU menu, HWND window, int position) {
     sessionWindow() = window;
     SendMessage(window, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(window)), 0);
   }
-  SendMessage(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(position, FALSE));
+  SendMessage(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
+              MAKELPARAM(position, FALSE));
   fillPopup(qmenu, menu, window);
 }
 
 void hookPopup(QMenu* qmenu, HMENU menu, HWND window, int position) {
-  QObject::connect(qmenu, &QMenu::aboutToShow, qmenu,
-                   [qmenu, menu, window, position] { preparePopup(qmenu, menu, window, position); });
+  QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, menu, window, position] {
+    preparePopup(qmenu, menu, window, position);
+  });
   QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [] { endSessionWhenClosed(); });
 }
 
@@ -75,7 +77,8 @@ void fillPopup(QMenu* qmenu, HMENU menu, HWND window) {
       action->setCheckable(item.flags & MF_CHECKED);
       action->setChecked(item.flags & MF_CHECKED);
       UINT id = item.id;
-      QObject::connect(action, &QAction::triggered, qmenu, [window, id] { postCommand(window, id); });
+      QObject::connect(action, &QAction::triggered, qmenu,
+                       [window, id] { postCommand(window, id); });
     }
   }
 }

@@ -21,24 +21,35 @@ struct ButtonAnswer {
 
 std::vector<ButtonAnswer> buttonsOf(UINT type) {
   switch (type & MB_TYPEMASK) {
-  case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+  case MB_OKCANCEL:
+    return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
   case MB_ABORTRETRYIGNORE:
-    return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    return {{QMessageBox::Abort, IDABORT},
+            {QMessageBox::Retry, IDRETRY},
+            {QMessageBox::Ignore, IDIGNORE}};
   case MB_YESNOCANCEL:
     return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-  case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-  case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-  default: return {{QMessageBox::Ok, IDOK}};
+  case MB_YESNO:
+    return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+  case MB_RETRYCANCEL:
+    return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+  default:
+    return {{QMessageBox::Ok, IDOK}};
   }
 }
 
 QMessageBox::Icon iconOf(UINT type) {
   switch (type & MB_ICONMASK) {
-  case MB_ICONHAND: return QMessageBox::Critical;
-  case MB_ICONQUESTION: return QMessageBox::Question;
-  case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-  case MB_ICONASTERISK: return QMessageBox::Information;
-  default: return QMessageBox::NoIcon;
+  case MB_ICONHAND:
+    return QMessageBox::Critical;
+  case MB_ICONQUESTION:
+    return QMessageBox::Question;
+  case MB_ICONEXCLAMATION:
+    return QMessageBox::Warning;
+  case MB_ICONASTERISK:
+    return QMessageBox::Information;
+  default:
+    return QMessageBox::NoIcon;
   }
 }
 
@@ -63,8 +74,8 @@ protected:
 int toolkitMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   WindowRecord* ownerRec = live(topLevelOf(owner));
   // A disabled owner (under a modal dialog) would disable the box too.
-  QWidget* parent = ownerRec && ownerRec->widget && ownerRec->widget->isEnabled() ? ownerRec->widget
-                                                                                   : nullptr;
+  QWidget* parent =
+      ownerRec && ownerRec->widget && ownerRec->widget->isEnabled() ? ownerRec->widget : nullptr;
   QMessageBox box(iconOf(type), toQString(caption), toQString(text), QMessageBox::NoButton, parent);
   box.setWindowModality(Qt::ApplicationModal);
   std::vector<ButtonAnswer> buttons = buttonsOf(type);
@@ -72,9 +83,8 @@ int toolkitMessageBox(HWND owner, const char* text, const char* caption, UINT ty
     box.addButton(b.button);
   size_t defaultIndex = std::min<size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1);
   box.setDefaultButton(buttons[defaultIndex].button);
-  bool escapable = buttons.size() == 1 || std::any_of(buttons.begin(), buttons.end(), [](auto& b) {
-                     return b.answer == IDCANCEL;
-                   });
+  bool escapable = buttons.size() == 1 || std::any_of(buttons.begin(), buttons.end(),
+                                                      [](auto& b) { return b.answer == IDCANCEL; });
   EscapeGuard guard;
   if (escapable)
     box.setEscapeButton(buttons.size() == 1 ? buttons[0].button : QMessageBox::Cancel);

@@ -248,13 +248,26 @@ int GetKeyState(int virtualKey) {
   const InputState& s = queue().keyState;
   bool down = false;
   switch (virtualKey) {
-  case 0x10: down = s.shift; break;
-  case 0x11: down = s.control; break;
-  case 0x12: down = s.alt; break;
-  case 0x01: down = s.left; break;
-  case 0x02: down = s.right; break;
-  case 0x04: down = s.middle; break;
-  default: break;
+  case 0x10:
+    down = s.shift;
+    break;
+  case 0x11:
+    down = s.control;
+    break;
+  case 0x12:
+    down = s.alt;
+    break;
+  case 0x01:
+    down = s.left;
+    break;
+  case 0x02:
+    down = s.right;
+    break;
+  case 0x04:
+    down = s.middle;
+    break;
+  default:
+    break;
   }
   return down ? static_cast<int16_t>(0x8000) : 0;
 }

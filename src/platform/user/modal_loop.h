@@ -15,11 +15,11 @@ namespace user {
 struct ModalEntry {
   enum class Kind { Dialog, MessageBox };
   Kind kind;
-  HWND dialog = nullptr;       // Kind::Dialog
-  QWidget* box = nullptr;      // Kind::MessageBox: the toolkit box
-  std::string text, caption;   // message box text; dialog caption
-  UINT type = 0;               // message box MB_ flags
-  int serial = 0;              // tells two entries apart
+  HWND dialog = nullptr;     // Kind::Dialog
+  QWidget* box = nullptr;    // Kind::MessageBox: the toolkit box
+  std::string text, caption; // message box text; dialog caption
+  UINT type = 0;             // message box MB_ flags
+  int serial = 0;            // tells two entries apart
 };
 
 // Runs messages until `done` returns true: each message goes to IsDialogMessage for

@@ -42,7 +42,8 @@ HWND& capture() {
 }
 
 bool enabledChain(HWND window) {
-  for (WindowRecord* rec = live(window); rec; rec = isChildWindow(rec) ? live(rec->parent) : nullptr)
+  for (WindowRecord* rec = live(window); rec;
+       rec = isChildWindow(rec) ? live(rec->parent) : nullptr)
     if (rec->style & WS_DISABLED)
       return false;
   return true;
@@ -50,20 +51,25 @@ bool enabledChain(HWND window) {
 
 UINT buttonMessage(Qt::MouseButton button, int which) { // which: 0 down, 1 up, 2 double
   switch (button) {
-  case Qt::LeftButton: return WM_LBUTTONDOWN + which;
-  case Qt::RightButton: return WM_RBUTTONDOWN + which;
-  case Qt::MiddleButton: return WM_MBUTTONDOWN + which;
-  default: return 0;
+  case Qt::LeftButton:
+    return WM_LBUTTONDOWN + which;
+  case Qt::RightButton:
+    return WM_RBUTTONDOWN + which;
+  case Qt::MiddleButton:
+    return WM_MBUTTONDOWN + which;
+  default:
+    return 0;
   }
 }
 
 bool makesDoubleClick(HWND target, Qt::MouseButton button, quint64 time, QPoint global) {
   ClickMemory& last = lastClick();
   bool classWants = target->windowClass && (target->windowClass->style & CS_DBLCLKS);
-  bool isDouble = classWants && last.window == target && last.button == button &&
-                  time - last.time <= GetDoubleClickTime() &&
-                  std::abs(global.x() - last.position.x()) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                  std::abs(global.y() - last.position.y()) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+  bool isDouble =
+      classWants && last.window == target && last.button == button &&
+      time - last.time <= GetDoubleClickTime() &&
+      std::abs(global.x() - last.position.x()) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+      std::abs(global.y() - last.position.y()) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
   // After a double click the next press starts afresh.
   last = isDouble ? ClickMemory{} : ClickMemory{target, button, time, global};
   return isDouble;
@@ -136,14 +142,20 @@ void handleMouseEvent(ClientWidget*, QMouseEvent* event) {
     return; // a release outside every window reaches none of them
   UINT message = 0;
   switch (event->type()) {
-  case QEvent::MouseMove: message = WM_MOUSEMOVE; break;
+  case QEvent::MouseMove:
+    message = WM_MOUSEMOVE;
+    break;
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonDblClick:
-    message = buttonMessage(event->button(),
-                            makesDoubleClick(target, event->button(), event->timestamp(), global) ? 2 : 0);
+    message = buttonMessage(
+        event->button(),
+        makesDoubleClick(target, event->button(), event->timestamp(), global) ? 2 : 0);
     break;
-  case QEvent::MouseButtonRelease: message = buttonMessage(event->button(), 1); break;
-  default: break;
+  case QEvent::MouseButtonRelease:
+    message = buttonMessage(event->button(), 1);
+    break;
+  default:
+    break;
   }
   if (!message)
     return;

@@ -17,18 +17,22 @@ ScrollBarState* stateOf(WindowRecord* rec, int bar) {
   if (!rec)
     return nullptr;
   switch (bar) {
-  case SB_HORZ: return &rec->hscroll;
-  case SB_VERT: return &rec->vscroll;
-  case SB_CTL: return rec->windowClass->builtin == BuiltinClass::ScrollBar ? &rec->vscroll : nullptr;
-  default: return nullptr;
+  case SB_HORZ:
+    return &rec->hscroll;
+  case SB_VERT:
+    return &rec->vscroll;
+  case SB_CTL:
+    return rec->windowClass->builtin == BuiltinClass::ScrollBar ? &rec->vscroll : nullptr;
+  default:
+    return nullptr;
   }
 }
 
 // A window's own bar is made when the program first gives it a range.
 WinScrollBar* ensureBar(WindowRecord* rec, int bar, ScrollBarState* state) {
   if (!state->bar && bar != SB_CTL && rec->widget) {
-    state->bar = new WinScrollBar(rec, bar, bar == SB_VERT ? Qt::Vertical : Qt::Horizontal,
-                                  rec->widget);
+    state->bar =
+        new WinScrollBar(rec, bar, bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, rec->widget);
     state->bar->hide();
   }
   return state->bar;

@@ -26,7 +26,8 @@ int copyText(const std::string& text, char* buffer, int size) {
     return 0;
   int n = std::min(static_cast<int>(text.size()), size - 1);
   // Never cut a character in half.
-  while (n > 0 && n < static_cast<int>(text.size()) && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+  while (n > 0 && n < static_cast<int>(text.size()) &&
+         (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
     --n;
   std::memcpy(buffer, text.data(), static_cast<size_t>(n));
   buffer[n] = '\0';

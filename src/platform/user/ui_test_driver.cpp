@@ -1,10 +1,10 @@
 #include "platform/ui_test_driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QPointer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -85,9 +85,12 @@ Qt::KeyboardModifiers toolkitModifiers(int modifiers) {
 
 Qt::MouseButton toolkitButton(int button) {
   switch (button) {
-  case MK_RBUTTON: return Qt::RightButton;
-  case MK_MBUTTON: return Qt::MiddleButton;
-  default: return Qt::LeftButton;
+  case MK_RBUTTON:
+    return Qt::RightButton;
+  case MK_MBUTTON:
+    return Qt::MiddleButton;
+  default:
+    return Qt::LeftButton;
   }
 }
 
@@ -183,12 +186,18 @@ char characterOf(UINT vk, int modifiers) {
     if (k.vk == vk)
       return shift ? k.shifted : k.plain;
   switch (vk) {
-  case VK_RETURN: return '\r';
-  case VK_BACK: return '\b';
-  case VK_TAB: return '\t';
-  case VK_ESCAPE: return '\x1b';
-  case VK_DELETE: return '\x7f';
-  default: return 0;
+  case VK_RETURN:
+    return '\r';
+  case VK_BACK:
+    return '\b';
+  case VK_TAB:
+    return '\t';
+  case VK_ESCAPE:
+    return '\x1b';
+  case VK_DELETE:
+    return '\x7f';
+  default:
+    return 0;
   }
 }
 
@@ -291,14 +300,22 @@ WinScrollBar* scrollBarOf(HWND window, int bar) {
 
 int answerOf(QMessageBox* box, QAbstractButton* button) {
   switch (box->standardButton(button)) {
-  case QMessageBox::Ok: return IDOK;
-  case QMessageBox::Cancel: return IDCANCEL;
-  case QMessageBox::Yes: return IDYES;
-  case QMessageBox::No: return IDNO;
-  case QMessageBox::Abort: return IDABORT;
-  case QMessageBox::Retry: return IDRETRY;
-  case QMessageBox::Ignore: return IDIGNORE;
-  default: return 0;
+  case QMessageBox::Ok:
+    return IDOK;
+  case QMessageBox::Cancel:
+    return IDCANCEL;
+  case QMessageBox::Yes:
+    return IDYES;
+  case QMessageBox::No:
+    return IDNO;
+  case QMessageBox::Abort:
+    return IDABORT;
+  case QMessageBox::Retry:
+    return IDRETRY;
+  case QMessageBox::Ignore:
+    return IDIGNORE;
+  default:
+    return 0;
   }
 }
 
@@ -365,7 +382,8 @@ void press(HWND window, int x, int y, int button, int modifiers) {
 }
 
 void release(HWND window, int x, int y, int button, int modifiers) {
-  sendMouse(screenPoint(window, x, y), toolkitButton(button), QEvent::MouseButtonRelease, modifiers);
+  sendMouse(screenPoint(window, x, y), toolkitButton(button), QEvent::MouseButtonRelease,
+            modifiers);
   if (driver().held == Qt::NoButton)
     driver().clock += 1000;
 }
@@ -480,7 +498,8 @@ bool isScrollBarShown(HWND window, int bar) {
 
 void expectMessageBox(const char* text, int answer) {
   start();
-  driver().script.push_back(Expectation{ModalEntry::Kind::MessageBox, text ? text : "", answer, {}});
+  driver().script.push_back(
+      Expectation{ModalEntry::Kind::MessageBox, text ? text : "", answer, {}});
 }
 
 void expectDialog(const char* caption, std::function<void(HWND)> actions) {
@@ -494,8 +513,9 @@ const std::vector<MessageBoxSeen>& messageBoxesSeen() { return driver().boxesSee
 std::vector<std::string> takeFailures() {
   Driver& d = driver();
   for (const Expectation& e : d.script)
-    d.failures.push_back(std::string(e.kind == ModalEntry::Kind::MessageBox ? "message box \"" : "dialog \"") +
-                         e.text + "\" was expected but never shown");
+    d.failures.push_back(
+        std::string(e.kind == ModalEntry::Kind::MessageBox ? "message box \"" : "dialog \"") +
+        e.text + "\" was expected but never shown");
   d.script.clear();
   return std::exchange(d.failures, {});
 }

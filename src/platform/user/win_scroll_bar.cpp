@@ -14,14 +14,22 @@ namespace {
 
 int scrollCode(int action) {
   switch (action) {
-  case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
-  case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
-  case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
-  case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
-  case QAbstractSlider::SliderToMinimum: return SB_TOP;
-  case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
-  case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
-  default: return -1;
+  case QAbstractSlider::SliderSingleStepAdd:
+    return SB_LINEDOWN;
+  case QAbstractSlider::SliderSingleStepSub:
+    return SB_LINEUP;
+  case QAbstractSlider::SliderPageStepAdd:
+    return SB_PAGEDOWN;
+  case QAbstractSlider::SliderPageStepSub:
+    return SB_PAGEUP;
+  case QAbstractSlider::SliderToMinimum:
+    return SB_TOP;
+  case QAbstractSlider::SliderToMaximum:
+    return SB_BOTTOM;
+  case QAbstractSlider::SliderMove:
+    return SB_THUMBTRACK;
+  default:
+    return -1;
   }
 }
 
@@ -47,11 +55,20 @@ QRect WinScrollBar::partRect(int code) const {
   initStyleOption(&option);
   QStyle::SubControl part = QStyle::SC_ScrollBarSlider;
   switch (code) {
-  case SB_LINEUP: part = QStyle::SC_ScrollBarSubLine; break;
-  case SB_LINEDOWN: part = QStyle::SC_ScrollBarAddLine; break;
-  case SB_PAGEUP: part = QStyle::SC_ScrollBarSubPage; break;
-  case SB_PAGEDOWN: part = QStyle::SC_ScrollBarAddPage; break;
-  default: break;
+  case SB_LINEUP:
+    part = QStyle::SC_ScrollBarSubLine;
+    break;
+  case SB_LINEDOWN:
+    part = QStyle::SC_ScrollBarAddLine;
+    break;
+  case SB_PAGEUP:
+    part = QStyle::SC_ScrollBarSubPage;
+    break;
+  case SB_PAGEDOWN:
+    part = QStyle::SC_ScrollBarAddPage;
+    break;
+  default:
+    break;
   }
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
 }
@@ -59,8 +76,10 @@ QRect WinScrollBar::partRect(int code) const {
 QPoint WinScrollBar::thumbCentreFor(int position) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
-  QRect groove = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
-  QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  QRect groove =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+  QRect thumb =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
   bool vertical = orientation() == Qt::Vertical;
   int span = vertical ? groove.height() - thumb.height() : groove.width() - thumb.width();
   int offset = QStyle::sliderPositionFromValue(minimum(), maximum(), position, span);

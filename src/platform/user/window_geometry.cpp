@@ -15,7 +15,9 @@ namespace {
 
 QRect toQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
-RECT toRECT(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+RECT toRECT(const QRect& r) {
+  return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 // The client origin WM_MOVE reports: screen coordinates for top-level windows, the
 // parent's client coordinates for children.
@@ -125,8 +127,8 @@ void setClientSize(WindowRecord* rec, QSize size) {
 QRect defaultTopLevelRect() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-  return QRect(area.left() + area.width() / 8, area.top() + area.height() / 8,
-               area.width() * 3 / 4, area.height() * 3 / 4);
+  return QRect(area.left() + area.width() / 8, area.top() + area.height() / 8, area.width() * 3 / 4,
+               area.height() * 3 / 4);
 }
 
 } // namespace user

@@ -191,9 +191,10 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* title, DWO
                        width == CW_USEDEFAULT ? 0 : width, height == CW_USEDEFAULT ? 0 : height);
   } else {
     rec->owner = parentRec ? topLevelOf(parentRec) : nullptr;
-    rec->menu = menu ? menu
-                     : (!windowClass->menuName.empty() ? LoadMenu(instance, windowClass->menuName.c_str())
-                                                       : nullptr);
+    rec->menu =
+        menu ? menu
+             : (!windowClass->menuName.empty() ? LoadMenu(instance, windowClass->menuName.c_str())
+                                               : nullptr);
     QRect defaults = defaultTopLevelRect();
     if (x == CW_USEDEFAULT) {
       x = defaults.x();
@@ -243,9 +244,10 @@ HWND CreateWindow(const char* className, const char* title, DWORD style, int x, 
 
 HWND CreateWindow(const char* className, const char* title, DWORD style, int x, int y, int width,
                   int height, HWND parent, int childId, HINSTANCE instance, void* param) {
-  return CreateWindowEx(0, className, title, style, x, y, width, height, parent,
-                        reinterpret_cast<HMENU>(static_cast<uintptr_t>(static_cast<unsigned>(childId))),
-                        instance, param);
+  return CreateWindowEx(
+      0, className, title, style, x, y, width, height, parent,
+      reinterpret_cast<HMENU>(static_cast<uintptr_t>(static_cast<unsigned>(childId))), instance,
+      param);
 }
 
 BOOL DestroyWindow(HWND window) {
@@ -329,7 +331,8 @@ BOOL ShowWindow(HWND window, int command) {
 }
 
 BOOL IsWindowVisible(HWND window) {
-  for (WindowRecord* rec = live(window); rec; rec = isChildWindow(rec) ? live(rec->parent) : nullptr)
+  for (WindowRecord* rec = live(window); rec;
+       rec = isChildWindow(rec) ? live(rec->parent) : nullptr)
     if (!(rec->style & WS_VISIBLE))
       return FALSE;
   return live(window) != nullptr;
@@ -395,7 +398,8 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     rect->bottom += origin.y();
   } else {
     QRect frame = rec->widget ? rec->widget->frameGeometry() : QRect();
-    *rect = RECT{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    *rect =
+        RECT{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
   }
   return TRUE;
 }
@@ -423,7 +427,8 @@ BOOL ScreenToClient(HWND window, POINT* point) {
 BOOL SetWindowText(HWND window, const char* text) {
   if (!live(window))
     return FALSE;
-  return SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE : FALSE;
+  return SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE
+                                                                                        : FALSE;
 }
 
 int GetWindowText(HWND window, char* buffer, int maxCount) {
@@ -464,12 +469,16 @@ WORD GetWindowWord(HWND window, int index) {
   if (!rec)
     return 0;
   switch (index) {
-  case GWW_ID: return static_cast<WORD>(rec->id);
-  case GWW_HWNDPARENT: return windowWord(GetParent(window));
+  case GWW_ID:
+    return static_cast<WORD>(rec->id);
+  case GWW_HWNDPARENT:
+    return windowWord(GetParent(window));
   // Instance handles do not fit a word; there is one instance, so any nonzero value
   // names it and LoadBitmap and friends take it.
-  case GWW_HINSTANCE: return rec->instance ? 1 : 0;
-  default: break;
+  case GWW_HINSTANCE:
+    return rec->instance ? 1 : 0;
+  default:
+    break;
   }
   if (index < 0 || index + 2 > static_cast<int>(rec->extraBytes.size()))
     return 0;
@@ -495,10 +504,14 @@ LONG GetWindowLong(HWND window, int index) {
   if (!rec)
     return 0;
   switch (index) {
-  case GWL_STYLE: return static_cast<LONG>(rec->style);
-  case GWL_EXSTYLE: return static_cast<LONG>(rec->exStyle);
-  case GWL_USERDATA: return static_cast<LONG>(rec->userData);
-  default: break;
+  case GWL_STYLE:
+    return static_cast<LONG>(rec->style);
+  case GWL_EXSTYLE:
+    return static_cast<LONG>(rec->exStyle);
+  case GWL_USERDATA:
+    return static_cast<LONG>(rec->userData);
+  default:
+    break;
   }
   if (index < 0 || index + 4 > static_cast<int>(rec->extraBytes.size()))
     return 0;
@@ -511,9 +524,15 @@ LONG SetWindowLong(HWND window, int index, LONG value) {
     return 0;
   LONG previous = GetWindowLong(window, index);
   switch (index) {
-  case GWL_STYLE: rec->style = static_cast<DWORD>(value); break;
-  case GWL_EXSTYLE: rec->exStyle = static_cast<DWORD>(value); break;
-  case GWL_USERDATA: rec->userData = value; break;
+  case GWL_STYLE:
+    rec->style = static_cast<DWORD>(value);
+    break;
+  case GWL_EXSTYLE:
+    rec->exStyle = static_cast<DWORD>(value);
+    break;
+  case GWL_USERDATA:
+    rec->userData = value;
+    break;
   default:
     if (index >= 0 && index + 4 <= static_cast<int>(rec->extraBytes.size())) {
       SetWindowWord(window, index, LOWORD(static_cast<DWORD>(value)));

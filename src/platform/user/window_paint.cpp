@@ -15,7 +15,9 @@
 namespace user {
 namespace {
 
-QRect toQRect(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+QRect toQRect(const RECT& r) {
+  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
 
 RECT toRECT(const QRect& r) {
   return r.isEmpty() ? RECT{} : RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
@@ -138,8 +140,8 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   // GDI clips to one rectangle: the update region's bounding box.
   IntersectClipRect(dc, paint->rcPaint.left, paint->rcPaint.top, paint->rcPaint.right,
                     paint->rcPaint.bottom);
-  paint->fErase = erase ? !SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0)
-                        : FALSE;
+  paint->fErase =
+      erase ? !SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) : FALSE;
   return dc;
 }
 

@@ -58,11 +58,11 @@ struct WindowRecord {
   WNDPROC proc = nullptr;
   DWORD style = 0;
   DWORD exStyle = 0;
-  HWND parent = nullptr;        // child windows
-  HWND owner = nullptr;         // top-level windows
-  std::vector<HWND> children;   // bottom to top
-  WORD number = 0;              // the 16-bit handle of Win16 packings
-  int id = 0;                   // control id of a child
+  HWND parent = nullptr;      // child windows
+  HWND owner = nullptr;       // top-level windows
+  std::vector<HWND> children; // bottom to top
+  WORD number = 0;            // the 16-bit handle of Win16 packings
+  int id = 0;                 // control id of a child
   HINSTANCE instance = nullptr;
   std::string text;             // UTF-8
   HMENU menu = nullptr;         // top-level windows; destroyed with the window
@@ -78,8 +78,8 @@ struct WindowRecord {
   int layoutDepth = 0; // WM_SIZE from showing or hiding a scroll bar can nest
 
   // Painting.
-  QImage surface;        // client area, Format_RGB32; null for toolkit controls
-  QRegion updateRegion;  // client coordinates
+  QImage surface;       // client area, Format_RGB32; null for toolkit controls
+  QRegion updateRegion; // client coordinates
   bool eraseNeeded = false;
 
   // Qt side. The widgets are owned by Qt's parent chain (top-level: by the window

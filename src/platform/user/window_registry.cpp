@@ -5,8 +5,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "platform/user/names.h"
 #include "platform/user/dialog_state.h"
+#include "platform/user/names.h"
 
 WindowRecord::WindowRecord() = default;
 WindowRecord::~WindowRecord() = default;
@@ -81,9 +81,8 @@ void retireWindow(WindowRecord* rec) {
 void freeDeadWindows() {
   if (dispatchDepth() > 0)
     return;
-  std::erase_if(registry().records, [](const std::unique_ptr<WindowRecord>& rec) {
-    return rec->destroyed;
-  });
+  std::erase_if(registry().records,
+                [](const std::unique_ptr<WindowRecord>& rec) { return rec->destroyed; });
 }
 
 const std::vector<HWND>& topLevelWindows() { return registry().topLevels; }

@@ -53,13 +53,14 @@ void registerPredefinedClasses() {
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   addPredefinedClass("BUTTON", buttonProc, BuiltinClass::Button, CS_DBLCLKS, arrow, nullptr);
-  addPredefinedClass("EDIT", editProc, BuiltinClass::Edit, CS_DBLCLKS, LoadCursor(nullptr, IDC_IBEAM),
-                     nullptr);
+  addPredefinedClass("EDIT", editProc, BuiltinClass::Edit, CS_DBLCLKS,
+                     LoadCursor(nullptr, IDC_IBEAM), nullptr);
   addPredefinedClass("STATIC", staticProc, BuiltinClass::Static, 0, arrow, white);
   addPredefinedClass("LISTBOX", listBoxProc, BuiltinClass::ListBox, CS_DBLCLKS, arrow, nullptr);
-  addPredefinedClass("SCROLLBAR", scrollBarProc, BuiltinClass::ScrollBar, CS_DBLCLKS, arrow, nullptr);
-  addPredefinedClass(kDialogClassName, dialogWindowProc, BuiltinClass::Dialog,
-                     CS_DBLCLKS, arrow, white);
+  addPredefinedClass("SCROLLBAR", scrollBarProc, BuiltinClass::ScrollBar, CS_DBLCLKS, arrow,
+                     nullptr);
+  addPredefinedClass(kDialogClassName, dialogWindowProc, BuiltinClass::Dialog, CS_DBLCLKS, arrow,
+                     white);
 }
 
 } // namespace

@@ -117,8 +117,8 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   WindowRecord* rec = live(window_);
   if (!rec)
     return;
-  if (rec->systemMenu && (GetMenuState(rec->systemMenu, SC_CLOSE, MF_BYCOMMAND) &
-                          (MF_GRAYED | MF_DISABLED)))
+  if (rec->systemMenu &&
+      (GetMenuState(rec->systemMenu, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)))
     return;
   PostMessage(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
