@@ -36,12 +36,13 @@ void CoverageMask::allocateCells() {
   std::fill(cells_, cells_ + size, kNone);
 }
 
-void CoverageMask::prepareTile(const DrawStyle& style, bool monochrome) const {
-  if (tileReady_)
+void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y) const {
+  const int row = y & 7;
+  if (tileRowsReady_ & (1u << row))
     return;
-  for (int i = 0; i < 64; ++i)
-    tilePaints_[i] = brushColorAt(style, i & 7, i >> 3, monochrome, &tileColor_[i]);
-  tileReady_ = true;
+  for (int i = row * 8; i < row * 8 + 8; ++i)
+    tilePaints_[i] = brushColorAt(style, i & 7, row, monochrome, &tileColor_[i]);
+  tileRowsReady_ |= 1u << row;
 }
 
 CoverageMask::CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome)
@@ -105,7 +106,7 @@ bool brushColorAt(const DrawStyle& style, int x, int y, bool monochrome, uint32_
     *out = deviceColor(style.bkColor, monochrome);
     return true;
   case BS_PATTERN:
-    if (!brush.monoPattern) {
+    if (!brush.monoPattern && brush.colors) {
       *out = deviceColor(brush.colors[(y & 7) * 8 + (x & 7)], monochrome);
       return true;
     }
@@ -131,7 +132,7 @@ void CoverageMask::paint(int y, int x0, int x1, uint8_t cls) {
               0xFF000000u | deviceColor(style_->brush.color, monochrome_));
     return;
   }
-  prepareTile(*style_, monochrome_);
+  prepareTileRow(*style_, monochrome_, y);
   const uint32_t* colors = tileColor_ + (y & 7) * 8;
   const bool* paints = tilePaints_ + (y & 7) * 8;
   for (int x = x0; x <= x1; ++x)
@@ -168,7 +169,7 @@ void CoverageMask::composite(QImage& image, const DrawStyle& style, bool monochr
       if (c == kGap) {
         src = gap;
       } else if (c == kFill) {
-        prepareTile(style, monochrome);
+        prepareTileRow(style, monochrome, y);
         const int k = (y & 7) * 8 + ((area_.left + i) & 7);
         if (!tilePaints_[k])
           continue;

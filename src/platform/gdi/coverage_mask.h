@@ -71,9 +71,9 @@ private:
   uchar* bits_ = nullptr; // the image's pixels, fetched once (scanLine() checks for sharing)
   qsizetype stride_ = 0;
   void paint(int y, int x0, int x1, uint8_t cls);
-  // The brush's 8x8 device tile, worked out on first use.
-  void prepareTile(const DrawStyle& style, bool monochrome) const;
-  mutable bool tileReady_ = false;
+  // The brush's 8x8 device tile, each row worked out on first use.
+  void prepareTileRow(const DrawStyle& style, bool monochrome, int y) const;
+  mutable unsigned tileRowsReady_ = 0;
   mutable uint32_t tileColor_[64] = {};
   mutable bool tilePaints_[64] = {};
   void allocateCells();

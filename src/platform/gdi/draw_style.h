@@ -27,7 +27,7 @@ struct DeviceBrush {
   // colour, a 1 bit the background colour. A colour pattern uses `colors` instead.
   bool monoPattern = true;
   std::array<uint8_t, 8> bits{};
-  std::array<COLORREF, 64> colors{};
+  const COLORREF* colors = nullptr; // 64 colours, owned by the brush object
   bool isHollow() const { return style == BS_HOLLOW; }
 };
 

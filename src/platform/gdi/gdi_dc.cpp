@@ -13,9 +13,10 @@ using gdi::MetaCall;
 
 namespace {
 
-void record(DeviceContext* dc, MetaCall call) {
+// `makeCall` builds the record, only on a metafile DC.
+template <typename MakeCall> void record(DeviceContext* dc, MakeCall&& makeCall) {
   if (dc->recorder)
-    dc->recorder->add(std::move(call));
+    dc->recorder->add(makeCall());
 }
 
 // After the selected bitmap of a memory DC changed: draw on the new one.
@@ -64,7 +65,7 @@ int SaveDC(HDC handle) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)
     return 0;
-  record(dc, gdi::metaCall(MetaCall::Op::SaveDC));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SaveDC); });
   dc->saved.push_back(dc->state);
   return static_cast<int>(dc->saved.size());
 }
@@ -80,7 +81,7 @@ BOOL RestoreDC(HDC handle, int savedLevel) {
     return FALSE;
   }
   // Recorded relative to the top, so that playback works at any depth.
-  record(dc, gdi::metaCall(MetaCall::Op::RestoreDC, {level - depth - 1}));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::RestoreDC, {level - depth - 1}); });
   GdiObject* before = dc->state.bitmap.get();
   dc->state = dc->saved[level - 1];
   dc->saved.resize(level - 1);
@@ -162,7 +163,7 @@ DWORD setPoint(HDC handle, POINT DcState::*member, MetaCall::Op op, int x, int y
     if (mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC && !dc->recorder)
       return old;
   }
-  record(dc, gdi::metaCall(op, {x, y}));
+  record(dc, [&] { return gdi::metaCall(op, {x, y}); });
   target = {x, y};
   if (isExtent && !dc->recorder)
     gdi::fitIsotropic(dc->state);
@@ -176,7 +177,7 @@ int SetMapMode(HDC handle, int mode) {
   if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC)
     return 0;
   const int old = dc->state.mapMode;
-  record(dc, gdi::metaCall(MetaCall::Op::SetMapMode, {mode}));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SetMapMode, {mode}); });
   dc->state.mapMode = mode;
   switch (mode) {
   case MM_TEXT:
@@ -254,7 +255,7 @@ int SetROP2(HDC handle, int rop2) {
   DeviceContext* dc = liveDC(handle);
   if (!dc || rop2 < R2_BLACK || rop2 > R2_WHITE)
     return 0;
-  record(dc, gdi::metaCall(MetaCall::Op::SetROP2, {rop2}));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SetROP2, {rop2}); });
   return std::exchange(dc->state.rop2, rop2);
 }
 
@@ -264,7 +265,7 @@ int SetBkMode(HDC handle, int mode) {
   DeviceContext* dc = liveDC(handle);
   if (!dc || (mode != OPAQUE && mode != TRANSPARENT))
     return 0;
-  record(dc, gdi::metaCall(MetaCall::Op::SetBkMode, {mode}));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SetBkMode, {mode}); });
   return std::exchange(dc->state.bkMode, mode);
 }
 
@@ -274,7 +275,7 @@ COLORREF SetBkColor(HDC handle, COLORREF color) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)
     return CLR_INVALID;
-  record(dc, gdi::metaCall(MetaCall::Op::SetBkColor, {}, color));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SetBkColor, {}, color); });
   return std::exchange(dc->state.bkColor, color & 0xFFFFFF);
 }
 
@@ -284,7 +285,7 @@ COLORREF SetTextColor(HDC handle, COLORREF color) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)
     return CLR_INVALID;
-  record(dc, gdi::metaCall(MetaCall::Op::SetTextColor, {}, color));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SetTextColor, {}, color); });
   return std::exchange(dc->state.textColor, color & 0xFFFFFF);
 }
 
@@ -294,7 +295,7 @@ UINT SetTextAlign(HDC handle, UINT align) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)
     return 0;
-  record(dc, gdi::metaCall(MetaCall::Op::SetTextAlign, {static_cast<int>(align)}));
+  record(dc, [&] { return gdi::metaCall(MetaCall::Op::SetTextAlign, {static_cast<int>(align)}); });
   return std::exchange(dc->state.textAlign, align);
 }
 
@@ -304,7 +305,9 @@ int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)
     return 0;
-  record(dc, gdi::metaCall(MetaCall::Op::IntersectClipRect, {left, top, right, bottom}));
+  record(dc, [&] {
+    return gdi::metaCall(MetaCall::Op::IntersectClipRect, {left, top, right, bottom});
+  });
   if (dc->recorder)
     return 2;
   RECT r = gdi::toDeviceBox(dc->state, left, top, right, bottom);

@@ -13,12 +13,13 @@ using gdi::MetaCall;
 namespace {
 
 // The DC if it can be drawn on; records the call and returns null for metafiles.
-DeviceContext* drawingDC(HDC handle, MetaCall call) {
+// `makeCall` builds the record only for metafiles.
+template <typename MakeCall> DeviceContext* drawingDC(HDC handle, MakeCall&& makeCall) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)
     return nullptr;
   if (dc->recorder) {
-    dc->recorder->add(std::move(call));
+    dc->recorder->add(makeCall());
     return nullptr;
   }
   return dc->backend ? dc : nullptr;
@@ -41,7 +42,9 @@ BOOL arcFigure(gdi::ArcKind kind, MetaCall::Op op, HDC handle, int l, int t, int
                int ys, int xe, int ye) {
   if (!liveDC(handle))
     return FALSE;
-  DeviceContext* dc = drawingDC(handle, gdi::metaCall(op, {l, t, r, b, xs, ys, xe, ye}));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(op, {l, t, r, b, xs, ys, xe, ye});
+  });
   if (!dc)
     return TRUE;
   const DcState& s = dc->state;
@@ -80,7 +83,9 @@ DWORD GetCurrentPosition(HDC handle) {
 BOOL LineTo(HDC handle, int x, int y) {
   if (!liveDC(handle))
     return FALSE;
-  DeviceContext* dc = drawingDC(handle, gdi::metaCall(MetaCall::Op::LineTo, {x, y}));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(MetaCall::Op::LineTo, {x, y});
+  });
   if (dc) {
     const DcState& s = dc->state;
     const POINT line[2] = {gdi::toDevice(s, s.position.x, s.position.y), gdi::toDevice(s, x, y)};
@@ -93,7 +98,8 @@ BOOL LineTo(HDC handle, int x, int y) {
 BOOL Polyline(HDC handle, const POINT* points, int count) {
   if (!liveDC(handle) || !points || count < 2)
     return FALSE;
-  DeviceContext* dc = drawingDC(handle, pointsCall(MetaCall::Op::Polyline, points, count));
+  DeviceContext* dc =
+      drawingDC(handle, [&] { return pointsCall(MetaCall::Op::Polyline, points, count); });
   if (!dc)
     return TRUE;
   const auto device = devicePoints(dc->state, points, count);
@@ -105,7 +111,8 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
 BOOL Polygon(HDC handle, const POINT* points, int count) {
   if (!liveDC(handle) || !points || count < 2)
     return FALSE;
-  DeviceContext* dc = drawingDC(handle, pointsCall(MetaCall::Op::Polygon, points, count));
+  DeviceContext* dc =
+      drawingDC(handle, [&] { return pointsCall(MetaCall::Op::Polygon, points, count); });
   if (!dc)
     return TRUE;
   const auto device = devicePoints(dc->state, points, count);
@@ -116,8 +123,9 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
   if (!liveDC(handle))
     return FALSE;
-  DeviceContext* dc =
-      drawingDC(handle, gdi::metaCall(MetaCall::Op::Rectangle, {left, top, right, bottom}));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(MetaCall::Op::Rectangle, {left, top, right, bottom});
+  });
   if (dc)
     dc->backend->roundRect(gdi::toDeviceBox(dc->state, left, top, right, bottom), 0, 0,
                            gdi::drawStyleOf(*dc));
@@ -128,9 +136,10 @@ BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int ellipse
                int ellipseHeight) {
   if (!liveDC(handle))
     return FALSE;
-  DeviceContext* dc =
-      drawingDC(handle, gdi::metaCall(MetaCall::Op::RoundRect,
-                                      {left, top, right, bottom, ellipseWidth, ellipseHeight}));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(MetaCall::Op::RoundRect,
+                         {left, top, right, bottom, ellipseWidth, ellipseHeight});
+  });
   if (!dc)
     return TRUE;
   // The corner's size maps like a box of that size.
@@ -146,8 +155,9 @@ BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int ellipse
 BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
   if (!liveDC(handle))
     return FALSE;
-  DeviceContext* dc =
-      drawingDC(handle, gdi::metaCall(MetaCall::Op::Ellipse, {left, top, right, bottom}));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(MetaCall::Op::Ellipse, {left, top, right, bottom});
+  });
   if (dc)
     dc->backend->ellipse(gdi::toDeviceBox(dc->state, left, top, right, bottom),
                          gdi::drawStyleOf(*dc));
@@ -167,7 +177,9 @@ BOOL Pie(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
   if (!liveDC(handle))
     return CLR_INVALID;
-  DeviceContext* dc = drawingDC(handle, gdi::metaCall(MetaCall::Op::SetPixel, {x, y}, color));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(MetaCall::Op::SetPixel, {x, y}, color);
+  });
   if (!dc)
     return handle->recorder ? (color & 0xFFFFFF) : CLR_INVALID;
   const POINT p = gdi::toDevice(dc->state, x, y);
@@ -191,8 +203,9 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
     gdi::setLastError("PatBlt: the raster operation needs a source");
     return FALSE;
   }
-  DeviceContext* dc =
-      drawingDC(handle, gdi::metaCall(MetaCall::Op::PatBlt, {x, y, width, height}, rop));
+  DeviceContext* dc = drawingDC(handle, [&] {
+    return gdi::metaCall(MetaCall::Op::PatBlt, {x, y, width, height}, rop);
+  });
   if (dc)
     dc->backend->patBlt(gdi::toDeviceBox(dc->state, x, y, x + width, y + height), rop,
                         gdi::drawStyleOf(*dc));

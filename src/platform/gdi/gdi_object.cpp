@@ -86,7 +86,7 @@ DeviceBrush deviceBrushOf(const GdiObject& brush) {
   b.hatch = static_cast<int>(brush.brush.lbHatch);
   b.monoPattern = brush.patternMono;
   b.bits = brush.patternBits;
-  b.colors = brush.patternColors;
+  b.colors = brush.patternColors.data();
   if (b.style > BS_PATTERN)
     b.style = BS_SOLID;
   return b;

@@ -50,11 +50,12 @@ HBRUSH CreatePatternBrush(HBITMAP handle) {
   const QImage& img = bitmap->image;
   // A bitmap smaller than 8x8 repeats.
   for (int y = 0; y < 8; ++y) {
+    const auto* line = reinterpret_cast<const uint32_t*>(img.constScanLine(y % img.height()));
     for (int x = 0; x < 8; ++x) {
-      const QRgb p = img.pixel(x % img.width(), y % img.height());
+      const uint32_t p = line[x % img.width()];
       if (bitmap->monochrome && (p & 0xFFFFFF))
         o->patternBits[y] |= static_cast<uint8_t>(0x80 >> x);
-      o->patternColors[y * 8 + x] = RGB(qRed(p), qGreen(p), qBlue(p));
+      o->patternColors[y * 8 + x] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
   }
   return o;

@@ -197,7 +197,7 @@ void PainterBackend::fillWithPattern(const QPainterPath& area, const DrawStyle& 
     }
   }
   QColor inkColor = hatch ? qColor(style.brush.color) : qColor(style.textColor);
-  if (!hatch && !style.brush.monoPattern)
+  if (!hatch && !style.brush.monoPattern && style.brush.colors)
     inkColor = qColor(style.brush.colors[0]); // colour patterns: their first colour
   painter_->save();
   painter_->setPen(Qt::NoPen);

@@ -27,10 +27,14 @@ bool SpanRegion::contains(int x, int y) const {
   return false;
 }
 
-void SpanRegion::start(int firstRow) {
+void SpanRegion::start(int firstRow, int rows) {
   firstRow_ = firstRow;
   rowStart_.assign(1, 0);
   spans_.clear();
+  if (rows > 0) {
+    rowStart_.reserve(static_cast<size_t>(rows) + 1);
+    spans_.reserve(static_cast<size_t>(rows));
+  }
 }
 
 void SpanRegion::addSpan(int x0, int x1) {
@@ -68,6 +72,8 @@ void intersect(const SpanList& a, const Span* b, const Span* bEnd, SpanList& out
   }
 }
 
+} // namespace
+
 // interior(y) = shrink(row y) & row y-1 & row y+1.
 void interiorRow(const SpanRegion& region, int y, SpanList& interior, SpanList& scratch) {
   interior.clear();
@@ -78,36 +84,6 @@ void interiorRow(const SpanRegion& region, int y, SpanList& interior, SpanList& 
     return;
   intersect(interior, region.rowBegin(y - 1), region.rowEnd(y - 1), scratch);
   intersect(scratch, region.rowBegin(y + 1), region.rowEnd(y + 1), interior);
-}
-
-} // namespace
-
-void forInterior(const SpanRegion& region, int rowFrom, int rowTo, const SpanSink& out) {
-  SpanList interior, scratch;
-  for (int y = std::max(rowFrom, region.firstRow()); y <= rowTo && region.hasRow(y); ++y) {
-    interiorRow(region, y, interior, scratch);
-    for (const Span& s : interior)
-      out(y, s.x0, s.x1);
-  }
-}
-
-void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, const SpanSink& out) {
-  SpanList interior, scratch;
-  for (int y = std::max(rowFrom, region.firstRow()); y <= rowTo && region.hasRow(y); ++y) {
-    interiorRow(region, y, interior, scratch);
-    size_t k = 0;
-    for (const Span* s = region.rowBegin(y); s != region.rowEnd(y); ++s) {
-      int x = s->x0;
-      while (k < interior.size() && interior[k].x1 <= s->x1) {
-        if (interior[k].x0 > x)
-          out(y, x, interior[k].x0 - 1);
-        x = interior[k].x1 + 1;
-        ++k;
-      }
-      if (x <= s->x1)
-        out(y, x, s->x1);
-    }
-  }
 }
 
 // --- Figures -------------------------------------------------------------------------
@@ -187,7 +163,7 @@ bool roundRectRow(const RECT& b, double rx, double ry, int y, Interval* iv) {
 
 template <typename RowFn> SpanRegion buildRows(int rowFrom, int rowTo, RowFn&& rowFn) {
   SpanRegion region;
-  region.start(rowFrom);
+  region.start(rowFrom, std::max(0, rowTo - rowFrom + 1));
   for (int y = rowFrom; y <= rowTo; ++y) {
     rowFn(y, region);
     region.endRow();

@@ -3,8 +3,8 @@
 // coordinates are device pixels, boxes right/bottom exclusive.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -26,7 +26,8 @@ public:
   bool contains(int x, int y) const;
   bool empty() const { return spans_.empty(); }
 
-  void start(int firstRow);
+  // Starts over at `firstRow`, with room for `rows` rows of one span.
+  void start(int firstRow, int rows = 0);
   void addSpan(int x0, int x1); // to the current (last) row, left to right
   void endRow();
 
@@ -36,11 +37,31 @@ private:
   std::vector<Span> spans_;
 };
 
-// Calls out(y, x0, x1) for the interior (pixel and its four neighbours inside) and the
-// boundary (the rest) of `region`, for rows rowFrom..rowTo.
-using SpanSink = std::function<void(int y, int x0, int x1)>;
-void forInterior(const SpanRegion& region, int rowFrom, int rowTo, const SpanSink& out);
-void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, const SpanSink& out);
+// The interior of row y: the pixels whose four neighbours are in the region too.
+void interiorRow(const SpanRegion& region, int y, std::vector<Span>& interior,
+                 std::vector<Span>& scratch);
+
+// Calls out(y, x0, x1) for the boundary of `region` (its pixels with a 4-neighbour
+// outside it) in rows rowFrom..rowTo; the region must hold one row more on each side.
+template <typename Out>
+void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, Out&& out) {
+  std::vector<Span> interior, scratch;
+  for (int y = std::max(rowFrom, region.firstRow()); y <= rowTo && region.hasRow(y); ++y) {
+    interiorRow(region, y, interior, scratch);
+    size_t k = 0;
+    for (const Span* s = region.rowBegin(y); s != region.rowEnd(y); ++s) {
+      int x = s->x0;
+      while (k < interior.size() && interior[k].x1 <= s->x1) {
+        if (interior[k].x0 > x)
+          out(y, x, interior[k].x0 - 1);
+        x = interior[k].x1 + 1;
+        ++k;
+      }
+      if (x <= s->x1)
+        out(y, x, s->x1);
+    }
+  }
+}
 
 enum class ArcKind { Arc, Chord, Pie };
 
