@@ -6,10 +6,27 @@
 #include <cstdint>
 
 #include "model/draw_object.h"
+#include "platform/cursor.h"
 #include "platform/gdi_types.h"
 #include "platform/win_types.h"
 
 constexpr int FILE_NAME_MAX = 64;
+constexpr int TOOL_COUNT = 12;
+
+// The canvas gesture state. Outside the canvas only IDLE, ONE_SELECTED and
+// MANY_SELECTED are tested or set: a selection exists in the last two.
+enum MouseState : int16_t {
+  IDLE = 0,
+  AREA_SELECT = 1,
+  ONE_SELECTED = 2,
+  MANY_SELECTED = 3,
+  MOVING = 4,
+  STRETCHING = 5,
+  VERTEX_DRAG = 6,
+  ARC_END_DRAG = 7,
+  CREATING = 8,
+  SPLINE_VERTEX_DRAG = 9,
+};
 
 // The drawing settings, stored in every drawing file in this order.
 struct DrawingSettings {
@@ -48,6 +65,7 @@ struct EditorState {
   int16_t canvasHeight = 0;
 
   // Tools and modes.
+  int16_t mouseState = IDLE;
   int16_t currentTool = 0;
   int16_t toolOneShot = 0;
   int16_t constrain = 0;
@@ -77,6 +95,11 @@ struct EditorState {
   HWND coordBox = nullptr;
   HMENU mainMenu = nullptr;
   HBITMAP patternBitmaps[10] = {}; // FILL1..FILL10, loaded at start-up (resources/pattern_bitmaps)
+  HWND paletteButtons[TOOL_COUNT] = {};
+  HCURSOR arrowCursor = nullptr;
+  HCURSOR crossCursor = nullptr;
+  HCURSOR canvasCursor = nullptr; // the cursor the canvas shows
+  HCURSOR toolCursor = nullptr;   // the current tool's cursor, shown again on release
 };
 
 extern EditorState editorState;
@@ -84,3 +107,8 @@ extern EditorState editorState;
 // Puts every field back to its start-up value. Frees nothing: the caller frees
 // the lists it owns first.
 void resetEditorState();
+
+// Whether objects are selected (ONE_SELECTED or MANY_SELECTED).
+inline bool selectionExists() {
+  return editorState.mouseState == ONE_SELECTED || editorState.mouseState == MANY_SELECTED;
+}

@@ -1,0 +1,64 @@
+// The canvas's own gesture state and the operations its window procedure
+// dispatches to. The window procedure (canvas_window) owns the state machine;
+// creation (object_creation) and the handle, vertex and arc-end gestures
+// (stretching) are called from it with the pointer already converted.
+#pragma once
+
+#include <cstdint>
+
+#include "model/draw_object.h"
+#include "platform/cursor.h"
+#include "platform/gdi_types.h"
+#include "platform/win_types.h"
+
+constexpr int MAX_NEW_POINTS = 128;
+
+struct CanvasState {
+  // The pointer in drawing units after snapping (and, where a state applies
+  // them, clamping and constraint), and the position before the last message.
+  int16_t pointerX = 0, pointerY = 0;
+  int16_t previousX = 0, previousY = 0;
+  // The unsnapped position of the last press, for hit tests.
+  int16_t pressX = 0, pressY = 0;
+  // The gesture's fixed point (see the gestures).
+  int16_t anchorX = 0, anchorY = 0;
+  // What the press caught: handle 1..4, vertex index, or arc end 1 (start) / 2 (end).
+  int16_t hitPart = 0;
+  int16_t prevVertex = 0, nextVertex = 0;
+  // Points collected while a POLY, UNPOLY or SPLINE is drawn.
+  Point16 newPoints[MAX_NEW_POINTS] = {};
+  int16_t newPointCount = 0;
+
+  // Made when the canvas is created, kept for its life.
+  HPEN dotPen = nullptr;     // PS_DOT, width 0, black: bands and outlines
+  HPEN dashDotPen = nullptr; // PS_DASHDOT, width 0, black: area selection, vertex drags
+  HBRUSH nullBrush = nullptr;
+  HCURSOR moveCursor = nullptr;
+  HCURSOR stretchCursor = nullptr;
+};
+
+extern CanvasState canvasState;
+
+// --- Creation (object_creation) ---------------------------------------------------
+// Press in IDLE with a drawing tool: starts the tool's gesture (text placement runs
+// the text entry dialog at once).
+void beginCreation(HWND canvas);
+// Press in CREATING for POLY, UNPOLY, SPLINE: adds a point.
+void addCreationPoint(HWND canvas, WPARAM wParam, LPARAM lParam);
+// Mouse move and release in CREATING.
+void trackCreation(HWND canvas);
+void releaseCreation(HWND canvas);
+// Double click or right press while a polygon is drawn: makes the object.
+void finishPolygon(HWND canvas);
+// Moves (x, y) to a constrained direction from the anchor (45-degree steps for
+// lines and polygon edges, squares for other shapes).
+void constrainPoint(int anchorX, int anchorY, int16_t& x, int16_t& y, int kind);
+
+// --- Handles, vertices, arc ends (stretching) ----------------------------------------
+// Tries the first three rules of the press decision in a selection: a vertex of a
+// single point object (editPoly), an end of a single arc (extendCurve), a corner
+// handle of the first selected object. Returns true when one of the gestures started.
+bool beginHandleGesture(HWND canvas);
+// Mouse move and release in STRETCHING, VERTEX_DRAG, SPLINE_VERTEX_DRAG, ARC_END_DRAG.
+void trackHandleGesture(HWND canvas);
+void releaseHandleGesture(HWND canvas);
