@@ -1,12 +1,12 @@
 // The sample drawing painted at 100 % and 400 %, compared with the pictures in
 // tests/render/golden/. After a deliberate change of the output, look at the
 // new pictures and regenerate them with QUILLORA_UPDATE_GOLDEN=1.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> fileBytes(const fs::path& path) {
+// The critical chunks of a PNG file (header, palette, image data), which hold
+// the picture; ancillary ones such as the resolution are left out. Empty when
+// the file is no PNG.
+std::string pictureChunks(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0)
+    return {};
+  std::string out;
+  for (size_t at = 8; at + 12 <= b.size();) {
+    size_t length = size_t(uint8_t(b[at])) << 24 | size_t(uint8_t(b[at + 1])) << 16 |
+                    size_t(uint8_t(b[at + 2])) << 8 | size_t(uint8_t(b[at + 3]));
+    if (at + 12 + length > b.size())
+      return {};
+    bool critical = b[at + 4] >= 'A' && b[at + 4] <= 'Z';
+    if (critical)
+      out += b.substr(at + 4, 4 + length);
+    at += 12 + length;
+  }
+  return out;
 }
 
-fs::path goldenDir() {
-  const char* source = std::getenv("QUILLORA_SOURCE_DIR");
-  return fs::path(source ? source : ".") / "tests/render/golden";
-}
+fs::path goldenDir() { return fs::path(QUILLORA_SOURCE_DIR) / "tests/render/golden"; }
 
 class Golden : public ::testing::TestWithParam<int> {
 protected:
@@ -46,9 +60,9 @@ protected:
   }
 };
 
-// The pictures are compared as PNG files: the same pixels through the same
-// encoder give the same bytes. A mismatch leaves the new picture beside the
-// test binary to look at.
+// The pictures are compared by their PNG image data: the same pixels through
+// the same encoder give the same bytes. A mismatch leaves the new picture in
+// the temporary folder to look at.
 TEST_P(Golden, SampleDrawingLooksAsBefore) {
   int zoom = GetParam();
   HDC dc = paintDrawingRaster(zoom, false);
@@ -66,7 +80,9 @@ TEST_P(Golden, SampleDrawingLooksAsBefore) {
     GTEST_SKIP() << "wrote " << golden;
   }
   ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; see the comment at the top";
-  EXPECT_TRUE(fileBytes(actual) == fileBytes(golden))
+  std::string want = pictureChunks(golden);
+  ASSERT_FALSE(want.empty()) << golden << " is no PNG picture";
+  EXPECT_TRUE(pictureChunks(actual) == want)
       << name << " differs from the golden picture; the new one is " << actual;
 }
 
