@@ -211,3 +211,12 @@ struct BITMAP {
   BYTE bmBitsPixel = 1;
   void* bmBits = nullptr;
 };
+
+// A metafile picture on the clipboard: for MM_ANISOTROPIC the extents are a
+// suggested size in hundredths of a millimetre.
+struct METAFILEPICT {
+  int mm = MM_ANISOTROPIC;
+  int xExt = 0;
+  int yExt = 0;
+  HMETAFILE hMF = nullptr;
+};
