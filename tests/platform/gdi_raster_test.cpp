@@ -177,6 +177,43 @@ TEST_F(Raster, DrawingTwiceWithXorOrNotRestoresTheSurface) {
   DeleteObject(patternBits);
 }
 
+// R2_COPYPEN paints straight onto the surface; on black, R2_MERGEPEN (pen | dest)
+// gives the same colours through the coverage mask. Both must cover the same pixels.
+TEST_F(Raster, CopyFastPathPaintsWhatTheMaskPaints) {
+  const uint8_t rows[16] = {0x77, 0, 0xA3, 0, 0xC1, 0, 0xE2, 0, 0x77, 0, 0x2E, 0, 0x1C, 0, 0x3A, 0};
+  HBITMAP patternBits = CreateBitmap(8, 8, 1, 1, rows);
+  HBRUSH brushes[] = {CreateSolidBrush(RGB(0x33, 0x66, 0x99)),
+                      CreateHatchBrush(HS_CROSS, RGB(200, 10, 10)),
+                      CreatePatternBrush(patternBits)};
+  for (const Figure& f : kFigures)
+    for (const PenCase& pc : kPens)
+      for (HBRUSH brush : brushes)
+        for (int bk : {OPAQUE, TRANSPARENT}) {
+          std::vector<COLORREF> result[2];
+          for (int pass = 0; pass < 2; ++pass) {
+            PatBlt(dc, 0, 0, 32, 32, BLACKNESS);
+            HPEN pen = CreatePen(pc.style, pc.width, RGB(0xC0, 0x50, 0x0F));
+            SelectObject(dc, pen);
+            SelectObject(dc, brush);
+            SetBkMode(dc, bk);
+            SetBkColor(dc, RGB(0x0A, 0xB0, 0x70));
+            SetTextColor(dc, RGB(0x50, 0x20, 0xF0));
+            SetROP2(dc, pass == 0 ? R2_COPYPEN : R2_MERGEPEN);
+            f.draw(dc);
+            SelectObject(dc, GetStockObject(BLACK_PEN));
+            DeleteObject(pen);
+            result[pass] = pixels();
+          }
+          ASSERT_EQ(result[0], result[1])
+              << f.name << " pen " << pc.style << "/" << pc.width << " bk " << bk;
+        }
+  SetROP2(dc, R2_COPYPEN);
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  for (HBRUSH b : brushes)
+    DeleteObject(b);
+  DeleteObject(patternBits);
+}
+
 // With XOR, a pen colour A and a brush colour B, a pixel touched once is bg^A or
 // bg^B; touched twice it would be bg^A^B or bg again. So every changed pixel must be
 // exactly one of the two, and the border must lie inside the box.
