@@ -286,11 +286,13 @@ QWidget* makeEditWidget(WindowRecord* rec) {
     edit->setTabChangesFocus(true);
     edit->setFrameShape(rec->style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
     edit->setPlainText(toolkitText(rec->text.c_str()));
-    // Typing past the limit is undone at once.
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [window, edit, state] {
-      if (edit->toPlainText().size() > state->limit && edit->document()->isUndoAvailable()) {
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [window, edit] {
+      WindowRecord* r = live(window);
+      if (!r)
+        return; // the window is gone; its widget waits to be deleted
+      if (edit->toPlainText().size() > stateOf(r).limit && edit->document()->isUndoAvailable()) {
         QSignalBlocker block(edit);
-        edit->undo();
+        edit->undo(); // typing past the limit is undone at once
         return;
       }
       notifyParent(window, EN_CHANGE);
@@ -309,8 +311,11 @@ QWidget* makeEditWidget(WindowRecord* rec) {
     state->validator = new LimitValidator(state->limit, edit);
     state->validator->noteLength(static_cast<int>(edit->text().size()));
     edit->setValidator(state->validator);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [window, state](const QString& text) {
-      state->validator->noteLength(static_cast<int>(text.size()));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [window](const QString& text) {
+      WindowRecord* r = live(window);
+      if (!r)
+        return;
+      stateOf(r).validator->noteLength(static_cast<int>(text.size()));
       notifyParent(window, EN_CHANGE);
     });
     control = edit;

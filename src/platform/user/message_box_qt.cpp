@@ -98,7 +98,7 @@ int toolkitMessageBox(HWND owner, const char* text, const char* caption, UINT ty
   });
   ModalScope modal(ModalEntry{ModalEntry::Kind::MessageBox, nullptr, &box, text ? text : "",
                               caption ? caption : "", type, 0});
-  box.open();
+  box.show();
   runModalLoop([&answered] { return answered; }, nullptr);
   if (!answered)
     return buttons.back().answer == IDCANCEL ? IDCANCEL : buttons.back().answer;

@@ -1,6 +1,8 @@
 // Creating, showing, moving and destroying windows; their texts and words.
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/user/client_widget.h"
 #include "platform/user/controls_internal.h"
+#include "platform/user/cursor_internal.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/focus_internal.h"
 #include "platform/user/menu_bar.h"
@@ -81,8 +84,12 @@ void createWidgets(WindowRecord* rec) {
   if (rec->style & WS_HSCROLL && rec->windowClass->builtin != BuiltinClass::ListBox &&
       rec->windowClass->builtin != BuiltinClass::Edit)
     rec->hscroll.bar = new WinScrollBar(rec, 0, Qt::Horizontal, rec->widget);
-  if (!parent)
+  if (!parent) {
     rec->widget->setWindowTitle(toQString(rec->text.c_str()));
+    HICON icon = rec->windowClass->icon;
+    if (icon && !icon->image.isNull())
+      rec->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image)));
+  }
   if (rec->style & WS_DISABLED)
     rec->widget->setEnabled(false);
   showMenuBar(rec);
