@@ -1,0 +1,165 @@
+#include "canvas/hit_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "platform/gdi.h"
+#include "platform/window_paint.h"
+#include "render/feedback.h"
+#include "render/object_renderer.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+// The box pre-test and the probe bitmap widen the bounds by this much.
+constexpr int PROBE_MARGIN = 4;
+
+bool withinBox(const Bounds16& b, int x, int y) {
+  return b.left - PROBE_MARGIN <= x && x <= b.right + PROBE_MARGIN && b.top - PROBE_MARGIN <= y &&
+         y <= b.bottom + PROBE_MARGIN;
+}
+
+bool fillsWhenProbed(int kind) {
+  return kind == BOX || kind == CRVBOX || kind == ELLIPSE || kind == SLICE || kind == PIE ||
+         kind == POLY;
+}
+
+bool near(int cx, int cy, int x, int y, int h) {
+  return std::abs(cx - x) <= h && std::abs(cy - y) <= h;
+}
+
+// The fields the probe changes, kept so that they go back exactly.
+struct ProbeStyle {
+  int16_t penStyle, penWidth;
+  uint32_t penColor;
+  int16_t brushStyle;
+  uint32_t brushColor;
+};
+
+ProbeStyle saveStyle(const DrawObject* obj) {
+  return {obj->penStyle, obj->penWidth, obj->penColor, obj->brushStyle, obj->brushColor};
+}
+
+void restoreStyle(DrawObject* obj, const ProbeStyle& s) {
+  obj->penStyle = s.penStyle, obj->penWidth = s.penWidth, obj->penColor = s.penColor;
+  obj->brushStyle = s.brushStyle, obj->brushColor = s.brushColor;
+}
+
+void setProbeStyle(DrawObject* obj) {
+  int zoom = editorState.zoomFactor > 0 ? editorState.zoomFactor : 4;
+  obj->penWidth = int16_t(32 / zoom);
+  obj->penColor = RGB(0, 0, 0);
+  obj->penStyle = PS_SOLID;
+  if (fillsWhenProbed(obj->kind) && obj->brushStyle != int(BS_HOLLOW)) {
+    obj->brushStyle = int16_t(BS_SOLID);
+    obj->brushColor = RGB(0, 0, 0);
+  }
+}
+
+// A memory DC compatible with the canvas, as the canvas's DC gives it.
+HDC probeDC() {
+  HWND canvas = editorState.canvasWindow;
+  HDC screen = canvas ? GetDC(canvas) : nullptr;
+  HDC dc = CreateCompatibleDC(screen);
+  if (screen)
+    ReleaseDC(canvas, screen);
+  return dc;
+}
+
+// Draws `obj` (already in the probe style) on a monochrome bitmap covering its
+// widened bounds, one pixel per drawing unit, and reads the pixel at (x, y).
+bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
+  HDC dc = probeDC();
+  if (!dc)
+    return false;
+  const Bounds16& b = obj->bounds;
+  // The bitmap's origin sits on a multiple of 8 so that brushes align with the
+  // drawing as they would on a bitmap of the whole drawing.
+  int left = (b.left - PROBE_MARGIN) & ~7, top = (b.top - PROBE_MARGIN) & ~7;
+  int width = b.right + PROBE_MARGIN + 1 - left, height = b.bottom + PROBE_MARGIN + 1 - top;
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  bool black = false;
+  if (bitmap) {
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SetWindowOrg(dc, left, top);
+    PatBlt(dc, left, top, width, height, WHITENESS);
+    drawObjects(nullptr, obj, false, false, false, dc);
+    black = GetPixel(dc, x, y) == RGB(0, 0, 0);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+  return black;
+}
+
+} // namespace
+
+bool probeObject(int x, int y, DrawObject* obj) {
+  ProbeStyle saved = saveStyle(obj);
+  setProbeStyle(obj);
+  bool hit = probePixelIsBlack(x, y, obj);
+  restoreStyle(obj, saved);
+  return hit;
+}
+
+bool hitObject(DrawObject* obj, int x, int y) {
+  if (!withinBox(obj->bounds, x, y))
+    return false;
+  if (obj->kind == ABC)
+    return true;
+  if (obj->kind == GROUP)
+    return hitSelection(obj->child, x, y, true) != nullptr;
+  return probeObject(x, y, obj);
+}
+
+DrawObject* hitSelection(DrawObject* first, int x, int y, bool wholeChain) {
+  for (DrawObject* obj = first; obj; obj = wholeChain ? obj->selNext : nullptr)
+    if (hitObject(obj, x, y))
+      return obj;
+  return nullptr;
+}
+
+DrawObject* objectAt(int x, int y) {
+  for (DrawObject* obj = editorState.drawingTail; obj && obj->kind != LIST_HEAD; obj = obj->prev)
+    if (hitObject(obj, x, y))
+      return obj;
+  return nullptr;
+}
+
+int handleAt(const DrawObject* obj, int x, int y) {
+  int left = obj->bounds.left, top = obj->bounds.top;
+  int right = obj->bounds.right, bottom = obj->bounds.bottom;
+  if (obj->kind == LINE) {
+    left = std::min(obj->x1, obj->x2), right = std::max(obj->x1, obj->x2);
+    top = std::min(obj->y1, obj->y2), bottom = std::max(obj->y1, obj->y2);
+  }
+  const POINT corners[4] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
+  int h = markHalfSize();
+  for (int i = 0; i < 4; ++i)
+    if (near(corners[i].x, corners[i].y, x, y, h))
+      return i + 1;
+  return 0;
+}
+
+int vertexAt(const DrawObject* obj, int x, int y) {
+  if (!isPointKind(obj->kind))
+    return -1;
+  int h = markHalfSize();
+  std::span<const Point16> points = obj->pointList();
+  for (size_t i = 0; i < points.size(); ++i)
+    if (near(points[i].x, points[i].y, x, y, h))
+      return int(i);
+  return -1;
+}
+
+int arcEndAt(const DrawObject* obj, int x, int y) {
+  if (!isArcKind(obj->kind))
+    return 0;
+  int h = markHalfSize();
+  if (near(obj->startX, obj->startY, x, y, h))
+    return 1;
+  if (near(obj->endX, obj->endY, x, y, h))
+    return 2;
+  return 0;
+}
