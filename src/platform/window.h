@@ -12,7 +12,9 @@
 #include "platform/user_messages.h"
 #include "platform/win_types.h"
 
-using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+// A window procedure. (Windows calls this type WNDPROC; the name is left to the
+// program's main window procedure, which it exports under that name.)
+using WindowProc = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
 // --- Styles -------------------------------------------------------------------------
 constexpr UINT CS_VREDRAW = 0x0001;
@@ -72,7 +74,7 @@ constexpr int GWL_USERDATA = -21; // one pointer-sized value of the program's ow
 
 struct WNDCLASS {
   UINT style = 0;
-  WNDPROC lpfnWndProc = nullptr;
+  WindowProc lpfnWndProc = nullptr;
   int cbClsExtra = 0;
   int cbWndExtra = 0;
   HINSTANCE hInstance = nullptr;
@@ -124,7 +126,7 @@ BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProc(WindowProc proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Returns whether the window was visible before.
 BOOL ShowWindow(HWND window, int command);

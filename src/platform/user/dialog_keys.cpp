@@ -87,8 +87,8 @@ void moveInGroup(HWND dialog, HWND from, bool previous) {
 
 QChar mnemonicOf(HWND control) {
   char text[256];
-  QString s = toQString(
-      std::string(text, static_cast<size_t>(GetWindowText(control, text, sizeof text))).c_str());
+  GetWindowText(control, text, sizeof text);
+  QString s = toQString(text);
   for (int i = 0; i + 1 < s.size(); ++i) {
     if (s[i] != '&')
       continue;

@@ -9,6 +9,7 @@
 #include "platform/user/queue_internal.h"
 #include "platform/user/window_registry.h"
 #include "platform/user/window_system_internal.h"
+#include "platform/virtual_keys.h"
 #include "platform/window.h"
 
 namespace user {
@@ -212,7 +213,7 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProc(rec->proc, window, message, wParam, lParam);
 }
 
-LRESULT CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CallWindowProc(WindowProc proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!proc)
     return 0;
   DispatchScope scope;
@@ -247,7 +248,7 @@ DWORD GetMessagePos() { return MAKELONG(queue().lastPos.x, queue().lastPos.y); }
 int GetKeyState(int virtualKey) {
   const InputState& s = queue().keyState;
   bool down = false;
-  switch (virtualKey) {
+  switch (static_cast<UINT>(virtualKey)) {
   case 0x10:
     down = s.shift;
     break;

@@ -31,7 +31,7 @@ enum class BuiltinClass { None, Button, Edit, Static, ListBox, ScrollBar, Dialog
 struct WindowClassRecord {
   std::string name;
   UINT style = 0;
-  WNDPROC proc = nullptr;
+  WindowProc proc = nullptr;
   int cbWndExtra = 0;
   HINSTANCE instance = nullptr;
   HICON icon = nullptr;
@@ -55,7 +55,7 @@ struct WindowRecord {
   bool destroyed = false;
 
   user::WindowClassRecord* windowClass = nullptr;
-  WNDPROC proc = nullptr;
+  WindowProc proc = nullptr;
   DWORD style = 0;
   DWORD exStyle = 0;
   HWND parent = nullptr;      // child windows

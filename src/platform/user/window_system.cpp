@@ -37,7 +37,7 @@ bool& started() {
   return value;
 }
 
-void addPredefinedClass(const char* name, WNDPROC proc, BuiltinClass builtin, UINT style,
+void addPredefinedClass(const char* name, WindowProc proc, BuiltinClass builtin, UINT style,
                         HCURSOR cursor, HBRUSH background) {
   WindowClassRecord record;
   record.name = name;
