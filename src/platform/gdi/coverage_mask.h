@@ -23,12 +23,15 @@ class CoverageMask {
 public:
   // An empty `area` gives a mask that ignores every mark.
   explicit CoverageMask(RECT area);
-  // With `image` (direct mode, for R2_COPYPEN with an unstyled pen) marks are
-  // painted on it at once, so callers mark the fill before the pen (the pen then wins, as the
-  // strongest class does in a mask). composite() does nothing.
+  // With `image` (direct mode) marks are painted on it at once, so callers mark the
+  // fill before the pen (the pen then wins, as the strongest class does in a mask).
+  // composite() does nothing.
   CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome);
-  static bool canPaintDirectly(const DrawStyle& style) {
-    return style.rop2 == R2_COPYPEN && !style.pen.isStyled();
+  // Direct mode gives the mask's pixels for R2_COPYPEN when no pixel can get both a
+  // dash and a gap: always for an unstyled pen, and for a styled one when the outline
+  // visits each of its pixels once (`outlineOnce`: figure borders, single lines).
+  static bool canPaintDirectly(const DrawStyle& style, bool outlineOnce = false) {
+    return style.rop2 == R2_COPYPEN && (outlineOnce || !style.pen.isStyled());
   }
   ~CoverageMask();
   CoverageMask(const CoverageMask&) = delete;

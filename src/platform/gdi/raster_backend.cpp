@@ -34,6 +34,12 @@ RECT boundsOf(const POINT* points, int count) {
   return r;
 }
 
+// One primitive at a time builds its region here, reusing the storage.
+SpanRegion& scratchRegion() {
+  thread_local SpanRegion region;
+  return region;
+}
+
 void markRegion(CoverageMask& mask, const SpanRegion& region, uint8_t cls) {
   const RECT& a = mask.area();
   for (int y = std::max(a.top, region.firstRow()); y < a.bottom && region.hasRow(y); ++y)
@@ -131,13 +137,14 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
   const RECT area = maskArea(figure, style);
   if (isEmptyRect(area))
     return;
-  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style, true) ? image_ : nullptr, style,
                     monochrome_);
   const bool styled = !nullPen && style.pen.isStyled();
   // A dash pattern walks the whole outline, so its phase does not depend on the clip.
   const int rowFrom = styled ? figure.top : area.top - 1;
   const int rowTo = styled ? figure.bottom - 1 : area.bottom;
-  const SpanRegion region = build(figure, rowFrom, rowTo);
+  SpanRegion& region = scratchRegion();
+  build(region, figure, rowFrom, rowTo);
   if (!hollow)
     markRegion(mask, region, kFill);
   if (!nullPen) {
@@ -171,8 +178,8 @@ void RasterBackend::polyline(const POINT* points, int count, const DrawStyle& st
     }
     return;
   }
-  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
-                    monochrome_);
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style, count == 2) ? image_ : nullptr,
+                    style, monochrome_);
   if (style.pen.isWide())
     markWidePath(mask, centresOf(points, count), false, style.pen.width);
   else
@@ -192,8 +199,11 @@ void RasterBackend::polygon(const POINT* points, int count, const DrawStyle& sty
     return;
   CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
                     monochrome_);
-  if (!hollow)
-    markRegion(mask, polygonRegion(points, count, area.top, area.bottom - 1), kFill);
+  if (!hollow) {
+    SpanRegion& region = scratchRegion();
+    polygonRegion(region, points, count, area.top, area.bottom - 1);
+    markRegion(mask, region, kFill);
+  }
   if (!nullPen) {
     if (style.pen.isWide()) {
       markWidePath(mask, centresOf(points, count), true, style.pen.width);
@@ -205,12 +215,51 @@ void RasterBackend::polygon(const POINT* points, int count, const DrawStyle& sty
   mask.composite(*image_, style, monochrome_);
 }
 
+bool RasterBackend::plainRectangle(RECT box, const DrawStyle& style) {
+  if (style.pen.isWide() || style.pen.isStyled())
+    return false;
+  const bool nullPen = style.pen.isNull();
+  const bool hollow = style.brush.isHollow();
+  RECT figure = normalisedBox(box);
+  if (nullPen) {
+    figure.right -= 1;
+    figure.bottom -= 1;
+  }
+  if ((nullPen && hollow) || isEmptyRect(figure))
+    return true;
+  const RECT area = maskArea(figure, style);
+  if (isEmptyRect(area))
+    return true;
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+                    monochrome_);
+  const int l = figure.left, t = figure.top, r = figure.right - 1, b = figure.bottom - 1;
+  const int inset = nullPen ? 0 : 1;
+  if (!hollow)
+    for (int y = std::max(t + inset, area.top); y <= std::min(b - inset, area.bottom - 1); ++y)
+      mask.markSpan(y, l + inset, r - inset, kFill);
+  if (!nullPen) {
+    mask.markSpan(t, l, r, kPen);
+    mask.markSpan(b, l, r, kPen);
+    for (int y = std::max(t + 1, area.top); y <= std::min(b - 1, area.bottom - 1); ++y) {
+      mask.mark(l, y, kPen);
+      mask.mark(r, y, kPen);
+    }
+  }
+  mask.composite(*image_, style, monochrome_);
+  return true;
+}
+
 void RasterBackend::roundRect(RECT box, int ellipseWidth, int ellipseHeight,
                               const DrawStyle& style) {
+  if (!image_)
+    return;
+  // The commonest figure needs no region: its border and inside are rectangles.
+  if ((ellipseWidth == 0 || ellipseHeight == 0) && plainRectangle(box, style))
+    return;
   closedFigure(
       box, style,
-      [&](RECT f, int from, int to) {
-        return roundRectRegion(f, ellipseWidth, ellipseHeight, from, to);
+      [&](SpanRegion& out, RECT f, int from, int to) {
+        roundRectRegion(out, f, ellipseWidth, ellipseHeight, from, to);
       },
       [&](RECT f) {
         return (ellipseWidth == 0 || ellipseHeight == 0)
@@ -222,7 +271,8 @@ void RasterBackend::roundRect(RECT box, int ellipseWidth, int ellipseHeight,
 
 void RasterBackend::ellipse(RECT box, const DrawStyle& style) {
   closedFigure(
-      box, style, [&](RECT f, int from, int to) { return ellipseRegion(f, from, to); },
+      box, style,
+      [&](SpanRegion& out, RECT f, int from, int to) { ellipseRegion(out, f, from, to); },
       [&](RECT f) { return roundRectPath(f, f.right - f.left, f.bottom - f.top); },
       PathPoint{1, 0});
 }
@@ -235,7 +285,9 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
   if (kind != ArcKind::Arc) {
     closedFigure(
         box, style,
-        [&](RECT f, int from, int to) { return arcRegion(kind, f, start, end, from, to); },
+        [&](SpanRegion& out, RECT f, int from, int to) {
+          arcRegion(out, kind, f, start, end, from, to);
+        },
         [&](RECT f) { return arcPath(f, start, end, kind == ArcKind::Pie); }, startDirection);
     return;
   }
@@ -244,7 +296,7 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
   const RECT area = maskArea(box, style);
   if (isEmptyRect(area))
     return;
-  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style, true) ? image_ : nullptr, style,
                     monochrome_);
   if (style.pen.isWide()) {
     markWidePath(mask, arcPath(box, start, end, false), false, style.pen.width);
@@ -253,8 +305,9 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
     const ArcSector sector = arcSector(box, start, end);
     const int64_t cx2 = int64_t{box.left} + box.right, cy2 = int64_t{box.top} + box.bottom;
     const bool styled = style.pen.isStyled();
-    const SpanRegion region =
-        ellipseRegion(box, styled ? box.top : area.top - 1, styled ? box.bottom - 1 : area.bottom);
+    SpanRegion& region = scratchRegion();
+    ellipseRegion(region, box, styled ? box.top : area.top - 1,
+                  styled ? box.bottom - 1 : area.bottom);
     auto inSector = [&](int x, int y) {
       return sector.contains(2 * int64_t{x} + 1 - cx2, 2 * int64_t{y} + 1 - cy2);
     };

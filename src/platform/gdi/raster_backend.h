@@ -39,6 +39,8 @@ public:
 
 private:
   RECT clipOf(const DrawStyle& style) const;
+  // A Rectangle with a one-pixel solid or null pen; false when it needs the general way.
+  bool plainRectangle(RECT box, const DrawStyle& style);
   // The mask area for a figure with bounding box `bounds` (device), grown by the pen.
   RECT maskArea(RECT bounds, const DrawStyle& style) const;
   // The boxed figures: region from `build(rowFrom, rowTo)`, outline path for wide pens.

@@ -161,34 +161,34 @@ bool roundRectRow(const RECT& b, double rx, double ry, int y, Interval* iv) {
   return iv->lo <= iv->hi;
 }
 
-template <typename RowFn> SpanRegion buildRows(int rowFrom, int rowTo, RowFn&& rowFn) {
-  SpanRegion region;
+template <typename RowFn>
+void buildRows(SpanRegion& region, int rowFrom, int rowTo, RowFn&& rowFn) {
   region.start(rowFrom, std::max(0, rowTo - rowFrom + 1));
   for (int y = rowFrom; y <= rowTo; ++y) {
     rowFn(y, region);
     region.endRow();
   }
-  return region;
 }
 
 } // namespace
 
-SpanRegion roundRectRegion(RECT box, int ellipseWidth, int ellipseHeight, int rowFrom, int rowTo) {
+void roundRectRegion(SpanRegion& out, RECT box, int ellipseWidth, int ellipseHeight, int rowFrom,
+                     int rowTo) {
   box = normalised(box);
   rowFrom = std::max(rowFrom, box.top);
   rowTo = std::min(rowTo, box.bottom - 1);
   const double rx = std::min(std::abs(ellipseWidth), box.right - box.left) / 2.0;
   const double ry = std::min(std::abs(ellipseHeight), box.bottom - box.top) / 2.0;
-  return buildRows(rowFrom, rowTo, [&](int y, SpanRegion& region) {
+  buildRows(out, rowFrom, rowTo, [&](int y, SpanRegion& region) {
     Interval iv;
     if (roundRectRow(box, rx, ry, y, &iv))
       region.addSpan(iv.lo, iv.hi);
   });
 }
 
-SpanRegion ellipseRegion(RECT box, int rowFrom, int rowTo) {
+void ellipseRegion(SpanRegion& out, RECT box, int rowFrom, int rowTo) {
   box = normalised(box);
-  return roundRectRegion(box, box.right - box.left, box.bottom - box.top, rowFrom, rowTo);
+  roundRectRegion(out, box, box.right - box.left, box.bottom - box.top, rowFrom, rowTo);
 }
 
 namespace {
@@ -255,7 +255,8 @@ void rayPoint(int64_t dx, int64_t dy, double a2, double b2, double* px, double* 
 
 } // namespace
 
-SpanRegion arcRegion(ArcKind kind, RECT box, POINT start, POINT end, int rowFrom, int rowTo) {
+void arcRegion(SpanRegion& out, ArcKind kind, RECT box, POINT start, POINT end, int rowFrom,
+               int rowTo) {
   box = normalised(box);
   rowFrom = std::max(rowFrom, box.top);
   rowTo = std::min(rowTo, box.bottom - 1);
@@ -269,7 +270,7 @@ SpanRegion arcRegion(ArcKind kind, RECT box, POINT start, POINT end, int rowFrom
   rayPoint(sec.sx, sec.sy, a2, b2, &sX, &sY);
   rayPoint(sec.ex, sec.ey, a2, b2, &eX, &eY);
   const double ax = eX - sX, ay = eY - sY;
-  return buildRows(rowFrom, rowTo, [&](int y, SpanRegion& region) {
+  buildRows(out, rowFrom, rowTo, [&](int y, SpanRegion& region) {
     Interval row;
     if (!roundRectRow(box, rx, ry, y, &row))
       return;
@@ -299,7 +300,7 @@ SpanRegion arcRegion(ArcKind kind, RECT box, POINT start, POINT end, int rowFrom
   });
 }
 
-SpanRegion polygonRegion(const POINT* points, int count, int rowFrom, int rowTo) {
+void polygonRegion(SpanRegion& out, const POINT* points, int count, int rowFrom, int rowTo) {
   int top = INT_MAX, bottom = INT_MIN;
   for (int i = 0; i < count; ++i) {
     top = std::min(top, points[i].y);
@@ -307,8 +308,8 @@ SpanRegion polygonRegion(const POINT* points, int count, int rowFrom, int rowTo)
   }
   rowFrom = std::max(rowFrom, top);
   rowTo = std::min(rowTo, bottom - 1);
-  std::vector<int> crossings;
-  return buildRows(rowFrom, rowTo, [&](int y, SpanRegion& region) {
+  thread_local std::vector<int> crossings;
+  buildRows(out, rowFrom, rowTo, [&](int y, SpanRegion& region) {
     crossings.clear();
     for (int i = 0; i < count; ++i) {
       POINT a = points[i], b = points[(i + 1) % count];

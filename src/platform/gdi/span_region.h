@@ -45,7 +45,7 @@ void interiorRow(const SpanRegion& region, int y, std::vector<Span>& interior,
 // outside it) in rows rowFrom..rowTo; the region must hold one row more on each side.
 template <typename Out>
 void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, Out&& out) {
-  std::vector<Span> interior, scratch;
+  thread_local std::vector<Span> interior, scratch;
   for (int y = std::max(rowFrom, region.firstRow()); y <= rowTo && region.hasRow(y); ++y) {
     interiorRow(region, y, interior, scratch);
     size_t k = 0;
@@ -65,15 +65,18 @@ void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, Out&& out) {
 
 enum class ArcKind { Arc, Chord, Pie };
 
-// Rows rowFrom..rowTo of the figures (clamped to the box).
-SpanRegion roundRectRegion(RECT box, int ellipseWidth, int ellipseHeight, int rowFrom, int rowTo);
-SpanRegion ellipseRegion(RECT box, int rowFrom, int rowTo);
+// Rows rowFrom..rowTo of the figures (clamped to the box), into `out`, whose storage
+// is reused.
+void roundRectRegion(SpanRegion& out, RECT box, int ellipseWidth, int ellipseHeight, int rowFrom,
+                     int rowTo);
+void ellipseRegion(SpanRegion& out, RECT box, int rowFrom, int rowTo);
 // The chord or pie cut from the ellipse in `box` counter-clockwise from the radial
 // through `start` to the radial through `end`.
-SpanRegion arcRegion(ArcKind kind, RECT box, POINT start, POINT end, int rowFrom, int rowTo);
+void arcRegion(SpanRegion& out, ArcKind kind, RECT box, POINT start, POINT end, int rowFrom,
+               int rowTo);
 // ALTERNATE fill; vertices are pixel centres, so a pixel is inside when its centre
 // is, with the right and bottom edges left out.
-SpanRegion polygonRegion(const POINT* points, int count, int rowFrom, int rowTo);
+void polygonRegion(SpanRegion& out, const POINT* points, int count, int rowFrom, int rowTo);
 
 // Whether the direction (dx, dy) from the box centre lies in the closed sector from the
 // start radial counter-clockwise to the end radial (all directions when they coincide).
