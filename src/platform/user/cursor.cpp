@@ -77,6 +77,10 @@ CursorRecord* makeMonochromeCursor(int hotX, int hotY, int width, int height, co
   // (0,1) bitmap 0 mask 1, transparent (1,0) bitmap 0 mask 0, inverted (1,1) bitmap 1
   // mask 0.
   QImage bits(width, height, QImage::Format_Mono), mask(width, height, QImage::Format_Mono);
+  for (QImage* plane : {&bits, &mask}) { // index 1 is color1, the set bit of a bitmap
+    plane->setColor(0, qRgb(255, 255, 255));
+    plane->setColor(1, qRgb(0, 0, 0));
+  }
   QImage picture(width, height, QImage::Format_ARGB32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
