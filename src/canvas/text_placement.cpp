@@ -1,0 +1,74 @@
+#include "canvas/text_placement.h"
+
+#include <cstring>
+#include <vector>
+
+#include "canvas/canvas_state.h"
+#include "canvas/object_creation.h"
+#include "dialogs/text_entry_dialog.h"
+#include "platform/gdi_raii.h"
+#include "platform/user.h"
+#include "render/text_font.h"
+#include "render/view_mapping.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+// The canvas mapping as at 100 % zoom, whatever the zoom: a text's size does
+// not depend on the zoom it was placed at.
+void setHundredPercentMapping(HDC dc) {
+  int16_t zoom = editorState.zoomFactor;
+  editorState.zoomFactor = 4;
+  setViewMapping(dc);
+  editorState.zoomFactor = zoom;
+}
+
+// A text record on the stack of the standard library, for measuring a text
+// that is not an object yet. Value-initialised, so it is zero-filled.
+std::vector<DrawObject> scratchText(const char* text, int length, int lines) {
+  size_t extra = (size_t(length) + sizeof(DrawObject) - 1) / sizeof(DrawObject);
+  std::vector<DrawObject> block(1 + extra);
+  DrawObject& obj = block.front();
+  obj.kind = ABC;
+  obj.textLength = static_cast<uint16_t>(length);
+  obj.lineCount = static_cast<int16_t>(lines);
+  std::memcpy(obj.text(), text, size_t(length));
+  return block;
+}
+
+} // namespace
+
+TextBox measureNewText(HWND canvas, const char* text, int length, int lines) {
+  GdiObjectHolder font(
+      createTextFont(editorState.textFace, editorState.textSize, editorState.textStyle, 0));
+  HDC dc = GetDC(canvas);
+  if (!dc)
+    return {0, 0};
+  TextBox box{};
+  {
+    SavedDC saved(dc);
+    setHundredPercentMapping(dc);
+    SelectedObject selected(dc, font.get());
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    box.lineHeight = metrics.tmHeight;
+    box.width = measureText(dc, scratchText(text, length, lines).data()).width;
+  }
+  ReleaseDC(canvas, dc);
+  return box;
+}
+
+void placeText(HWND canvas) {
+  if (DialogBox(nullptr, "TextEdit", canvas, NEWTEXTDLGPROC) != 1)
+    return;
+  const NewText& text = newText();
+  if (text.length < 2)
+    return; // no character: no object
+  TextBox box = measureNewText(canvas, text.bytes, text.length, text.lines);
+  int left = canvasState.pointerX, top = canvasState.pointerY - box.lineHeight;
+  const DrawObject* tail = editorState.drawingTail;
+  createObject(canvas, left, top, left + box.width, top + text.lines * box.lineHeight, text.lines,
+               nullptr, text.length, text.bytes);
+  if (editorState.drawingTail != tail)
+    editorState.isDirty = 1;
+}
