@@ -40,8 +40,27 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
   const int row = y & 7;
   if (tileRowsReady_ & (1u << row))
     return;
-  for (int i = row * 8; i < row * 8 + 8; ++i)
-    tilePaints_[i] = brushColorAt(style, i & 7, row, monochrome, &tileColor_[i]);
+  uint32_t* color = tileColor_ + row * 8;
+  bool* paints = tilePaints_ + row * 8;
+  const DeviceBrush& brush = style.brush;
+  if (brush.style == BS_PATTERN && brush.monoPattern) {
+    const uint32_t ink = deviceColor(style.textColor, monochrome);
+    const uint32_t back = deviceColor(style.bkColor, monochrome);
+    const uint8_t bits = brush.bits[row];
+    for (int x = 0; x < 8; ++x) {
+      color[x] = (bits & (0x80 >> x)) ? back : ink;
+      paints[x] = true;
+    }
+  } else if (brush.style == BS_SOLID) {
+    const uint32_t c = deviceColor(brush.color, monochrome);
+    for (int x = 0; x < 8; ++x) {
+      color[x] = c;
+      paints[x] = true;
+    }
+  } else {
+    for (int x = 0; x < 8; ++x)
+      paints[x] = brushColorAt(style, x, row, monochrome, &color[x]);
+  }
   tileRowsReady_ |= 1u << row;
 }
 
