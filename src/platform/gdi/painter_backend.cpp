@@ -108,7 +108,7 @@ bool PainterBackend::prepare(const DrawStyle& style, bool withPen, bool withBrus
   if (!painter_ || !painter_->isActive() || style.rop2 == R2_NOP)
     return false;
   painter_->setClipping(false);
-  if (style.clip.right - style.clip.left < (1 << 28))
+  if (int64_t{style.clip.right} - style.clip.left < (int64_t{1} << 28)) // clipped at all?
     painter_->setClipRect(QRect(style.clip.left, style.clip.top, style.clip.right - style.clip.left,
                                 style.clip.bottom - style.clip.top));
   painter_->setRenderHint(QPainter::Antialiasing, true);

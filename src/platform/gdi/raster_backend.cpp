@@ -64,9 +64,11 @@ double pseudoAngle(double u, double v) {
 
 // Boundary pixels in walking order: counter-clockwise about `centre` from the
 // direction `start`.
-std::vector<OutlinePixel> orderedBoundary(const SpanRegion& region, PathPoint centre,
-                                          PathPoint start) {
-  std::vector<OutlinePixel> pixels;
+// The result lives until the next call.
+const std::vector<OutlinePixel>& orderedBoundary(const SpanRegion& region, PathPoint centre,
+                                                 PathPoint start) {
+  thread_local std::vector<OutlinePixel> pixels;
+  pixels.clear();
   const double startAngle = pseudoAngle(start.x, start.y);
   const int last = region.firstRow() + region.rowCount() - 1;
   forBoundary(region, region.firstRow(), last, [&](int y, int x0, int x1) {
@@ -156,7 +158,7 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
     } else {
       const PathPoint centre{(figure.left + figure.right) / 2.0,
                              (figure.top + figure.bottom) / 2.0};
-      const auto pixels = orderedBoundary(region, centre, startDirection);
+      const auto& pixels = orderedBoundary(region, centre, startDirection);
       long position = 0;
       for (const OutlinePixel& p : pixels)
         markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
