@@ -1,0 +1,171 @@
+// The real canvas window (PAPERWNDPROC) in a stand-in frame that scrolls it as
+// the editor's frame does and runs Undo and Delete, with an empty drawing, an
+// emptied heap check and helpers to put objects into the drawing.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "canvas/canvas_state.h"
+#include "canvas/canvas_window.h"
+#include "feedback_trace.h"
+#include "model/heap_check.h"
+#include "model/object_list.h"
+#include "model/undo_snapshot.h"
+#include "platform/gdi.h"
+#include "platform/ui_test_driver.h"
+#include "platform/user.h"
+#include "platform/window_system.h"
+#include "shell/edit_commands.h"
+#include "shell/editor_state.h"
+#include "shell/frame_layout.h"
+
+class CanvasTest : public HeapCheckedTest {
+protected:
+  static constexpr int kWidth = 400, kHeight = 300;
+
+  void SetUp() override {
+    HeapCheckedTest::SetUp();
+    static char name[] = "canvas_tests";
+    static char* argv[] = {name, nullptr};
+    ASSERT_TRUE(startWindowSystem(1, argv));
+    registerClasses();
+    ui::reset();
+    ui::setFailureHandler([](const std::string& failure) { ADD_FAILURE() << failure; });
+    resetEditorState();
+    canvasState = CanvasState{};
+    commands().clear();
+    scrollRequests().clear();
+    editorState.drawingHead = editorState.drawingTail = newObject(LIST_HEAD, 0);
+    frame = CreateWindow("CanvasTestFrame", "frame", WS_OVERLAPPED | WS_VISIBLE, 20, 20,
+                         kWidth + 40, kHeight + 40, nullptr, nullptr, nullptr, nullptr);
+    canvas = CreateWindow("CanvasTestPaper", "", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                          frame, 1, nullptr, nullptr);
+    editorState.mainWindow = frame;
+    editorState.canvasWindow = canvas;
+    editorState.canvasWidth = kWidth;
+    editorState.canvasHeight = kHeight;
+    ui::pumpUntilIdle();
+  }
+
+  void TearDown() override {
+    DestroyWindow(frame);
+    ui::pumpUntilIdle();
+    for (const std::string& failure : ui::takeFailures())
+      ADD_FAILURE() << failure;
+    ui::setFailureHandler({});
+    discardUndo();
+    freeObjects(editorState.drawingHead, true, false);
+    resetEditorState();
+    canvasState = CanvasState{};
+    HeapCheckedTest::TearDown();
+  }
+
+  // Appends `obj` (owned by the drawing list from now on) and repaints.
+  DrawObject* add(DrawObject* obj) {
+    EditorState& s = editorState;
+    obj->prev = s.drawingTail;
+    s.drawingTail->next = obj;
+    s.drawingTail = obj;
+    InvalidateRect(canvas, nullptr, TRUE);
+    ui::pumpUntilIdle();
+    return obj;
+  }
+
+  // Drawing units to canvas pixels at the current zoom and scroll.
+  static int dx(int x) { return x * editorState.zoomFactor / 4 - editorState.scrollX; }
+  static int dy(int y) { return y * editorState.zoomFactor / 4 - editorState.scrollY; }
+
+  // Gestures in drawing units.
+  void clickAt(int x, int y, int modifiers = 0) {
+    ui::click(canvas, dx(x), dy(y), MK_LBUTTON, modifiers);
+    ui::pumpUntilIdle();
+  }
+  // Pumps after each step: moves waiting together are merged into the last one,
+  // and a press must be handled (capture) before the next input is routed.
+  void dragFrom(int x1, int y1, int x2, int y2, int modifiers = 0) {
+    ui::press(canvas, dx(x1), dy(y1), MK_LBUTTON, modifiers);
+    ui::pumpUntilIdle();
+    ui::move(canvas, dx((x1 + x2) / 2), dy((y1 + y2) / 2), modifiers);
+    ui::pumpUntilIdle();
+    ui::move(canvas, dx(x2), dy(y2), modifiers);
+    ui::pumpUntilIdle();
+    ui::release(canvas, dx(x2), dy(y2), MK_LBUTTON, modifiers);
+    ui::pumpUntilIdle();
+  }
+
+  std::vector<DrawObject*> selection() const {
+    std::vector<DrawObject*> out;
+    for (DrawObject* o = editorState.selectionHead; o; o = o->selNext)
+      out.push_back(o);
+    return out;
+  }
+
+  // WM_COMMAND numbers the frame got, and its scroll requests (bar, code).
+  static std::vector<int>& commands() {
+    static std::vector<int> list;
+    return list;
+  }
+  static std::vector<std::pair<int, int>>& scrollRequests() {
+    static std::vector<std::pair<int, int>> list;
+    return list;
+  }
+
+  HWND frame = nullptr, canvas = nullptr;
+
+private:
+  static void scroll(int bar, int code) {
+    scrollRequests().push_back({bar, code});
+    EditorState& s = editorState;
+    const DrawingSettings& d = s.settings;
+    bool horizontal = bar == SB_HORZ;
+    int size = (horizontal ? d.drawingWidth : d.drawingHeight) * s.zoomFactor / 4;
+    int max = std::max(0, size - (horizontal ? s.canvasWidth : s.canvasHeight));
+    int16_t& position = horizontal ? s.scrollX : s.scrollY;
+    int change = scrollChange(code, 0, position, max);
+    if (change == 0)
+      return;
+    position = int16_t(position + change);
+    ScrollWindow(s.canvasWindow, horizontal ? -change : 0, horizontal ? 0 : -change, nullptr,
+                 nullptr);
+    UpdateWindow(s.canvasWindow);
+  }
+  static LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+      commands().push_back(int(LOWORD(wParam)));
+      if (LOWORD(wParam) == 210)
+        undoCommand(editorState.canvasWindow);
+      else if (LOWORD(wParam) == 221)
+        deleteCommand(editorState.canvasWindow);
+      return 0;
+    case WM_HSCROLL:
+      scroll(SB_HORZ, int(wParam));
+      return 0;
+    case WM_VSCROLL:
+      scroll(SB_VERT, int(wParam));
+      return 0;
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+    }
+  }
+  static void registerClasses() {
+    static bool registered = false;
+    if (registered)
+      return;
+    registered = true;
+    WNDCLASS frameClass;
+    frameClass.lpfnWndProc = frameProc;
+    frameClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    frameClass.lpszClassName = "CanvasTestFrame";
+    RegisterClass(&frameClass);
+    WNDCLASS paper;
+    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    paper.lpfnWndProc = PAPERWNDPROC;
+    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    paper.lpszClassName = "CanvasTestPaper";
+    RegisterClass(&paper);
+  }
+};
