@@ -10,6 +10,7 @@
 #include "canvas/hit_test.h"
 #include "canvas/move_gesture.h"
 #include "canvas/selection.h"
+#include "dialogs/text_entry_dialog.h"
 #include "model/undo_snapshot.h"
 #include "platform/gdi.h"
 #include "platform/gdi_raii.h"
@@ -48,6 +49,7 @@ void destroyCanvas() {
   DeleteObject(canvasState.dotPen);
   DeleteObject(canvasState.dashDotPen);
   canvasState.dotPen = canvasState.dashDotPen = nullptr;
+  discardNewText();
 }
 
 void paintCanvas(HWND window) {
