@@ -166,6 +166,32 @@ TEST_F(DcState, ClipRectangleLimitsDrawing) {
   EXPECT_EQ(SetPixel(dc, 10, 10, kRed), CLR_INVALID);
 }
 
+// A mapping that blows figures up to millions of pixels still draws (only the part on
+// the surface) instead of walking or allocating the whole outline.
+TEST_F(DcState, WildExtentsDrawOnlyWhatShows) {
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExt(dc, 1, 1);
+  SetViewportExt(dc, 30000, 30000);
+  HPEN dot = CreatePen(PS_DOT, 0, kBlack);
+  SelectObject(dc, dot);
+  SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  Ellipse(dc, -30000, -30000, 30000, 30000);
+  Pie(dc, -30000, -30000, 30000, 30000, 0, -30000, 30000, 0);
+  EXPECT_EQ(at(5, 5), kBlack); // inside the filled figures
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(dot);
+}
+
+TEST_F(DcState, FailuresSayWhy) {
+  HPEN pen = CreatePen(PS_SOLID, 0, kRed);
+  SelectObject(dc, pen);
+  EXPECT_FALSE(DeleteObject(pen));
+  EXPECT_NE(gdiLastError().find("selected"), std::string::npos);
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  EXPECT_TRUE(DeleteObject(pen));
+}
+
 TEST_F(DcState, ScopeGuardsRestoreSelectionAndStateAndDeleteObjects) {
   {
     GdiObjectHolder pen(CreatePen(PS_SOLID, 0, kRed));

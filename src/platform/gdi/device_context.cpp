@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -41,10 +42,16 @@ void setLastError(const char* message) { lastError = message; }
 
 DeviceContext* liveDC(HDC dc) { return (dc && dc->magic == DeviceContext::kMagic) ? dc : nullptr; }
 
+// Device coordinates stay within +-2^24 whatever the mapping asks, so that a wild
+// extent cannot make a line or an outline billions of pixels long.
+int clampToDevice(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, -kDeviceLimit, kDeviceLimit));
+}
+
 POINT toDevice(const DcState& s, int x, int y) {
   const int64_t dx = (int64_t{x} - s.windowOrg.x) * s.viewportExt.x / safeExt(s.windowExt.x);
   const int64_t dy = (int64_t{y} - s.windowOrg.y) * s.viewportExt.y / safeExt(s.windowExt.y);
-  return {clampToInt(dx + s.viewportOrg.x), clampToInt(dy + s.viewportOrg.y)};
+  return {clampToDevice(dx + s.viewportOrg.x), clampToDevice(dy + s.viewportOrg.y)};
 }
 
 POINT toLogical(const DcState& s, int x, int y) {
@@ -67,12 +74,12 @@ int devicePenWidth(const DcState& s, int width) {
   if (width <= 0)
     return 1;
   const int64_t w = std::llabs(int64_t{width} * s.viewportExt.x / safeExt(s.windowExt.x));
-  return w < 1 ? 1 : clampToInt(w);
+  return w < 1 ? 1 : clampToDevice(w);
 }
 
 int deviceHeight(const DcState& s, int height) {
   const int64_t h = std::llabs(int64_t{height} * s.viewportExt.y / safeExt(s.windowExt.y));
-  return clampToInt(height < 0 ? -h : h);
+  return clampToDevice(height < 0 ? -h : h);
 }
 
 int logicalFromDeviceX(const DcState& s, int length) {

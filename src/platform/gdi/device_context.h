@@ -52,6 +52,7 @@ namespace gdi {
 // Null unless `dc` is a live DC.
 DeviceContext* liveDC(HDC dc);
 
+constexpr int64_t kDeviceLimit = int64_t{1} << 24;
 POINT toDevice(const DcState& s, int x, int y);
 POINT toLogical(const DcState& s, int x, int y);
 // Device rectangle of a logical box, normalised.

@@ -34,6 +34,10 @@ RECT boundsOf(const POINT* points, int count) {
   return r;
 }
 
+// Dash styles are laid along whole outlines of figures up to this size; larger ones
+// (absurd mappings) lay them along the part in the clip only.
+constexpr int kWholeOutline = 1 << 16;
+
 // One primitive at a time builds its region here, reusing the storage.
 SpanRegion& scratchRegion() {
   thread_local SpanRegion region;
@@ -64,22 +68,23 @@ double pseudoAngle(double u, double v) {
 
 // Boundary pixels in walking order: counter-clockwise about `centre` from the
 // direction `start`.
-// The result lives until the next call.
+// Only pixels inside `limit` are listed. The result lives until the next call.
 const std::vector<OutlinePixel>& orderedBoundary(const SpanRegion& region, PathPoint centre,
-                                                 PathPoint start) {
+                                                 PathPoint start, const RECT& limit) {
   thread_local std::vector<OutlinePixel> pixels;
   pixels.clear();
   const double startAngle = pseudoAngle(start.x, start.y);
   const int last = region.firstRow() + region.rowCount() - 1;
-  forBoundary(region, region.firstRow(), last, [&](int y, int x0, int x1) {
-    for (int x = x0; x <= x1; ++x) {
-      const double u = x + 0.5 - centre.x, v = centre.y - (y + 0.5);
-      double a = pseudoAngle(u, v) - startAngle;
-      if (a < 0)
-        a += 4;
-      pixels.push_back({x, y, a, u * u + v * v});
-    }
-  });
+  forBoundary(region, std::max(region.firstRow(), limit.top), std::min(last, limit.bottom - 1),
+              [&](int y, int x0, int x1) {
+                for (int x = std::max(x0, limit.left); x <= std::min(x1, limit.right - 1); ++x) {
+                  const double u = x + 0.5 - centre.x, v = centre.y - (y + 0.5);
+                  double a = pseudoAngle(u, v) - startAngle;
+                  if (a < 0)
+                    a += 4;
+                  pixels.push_back({x, y, a, u * u + v * v});
+                }
+              });
   std::sort(pixels.begin(), pixels.end(), [](const OutlinePixel& a, const OutlinePixel& b) {
     if (a.angle != b.angle)
       return a.angle < b.angle;
@@ -141,10 +146,13 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
     return;
   CoverageMask mask(area, CoverageMask::canPaintDirectly(style, true) ? image_ : nullptr, style,
                     monochrome_);
+  // A dash pattern walks the whole outline, so its phase does not depend on the clip
+  // (figures of absurd height make do with the rows in the clip).
   const bool styled = !nullPen && style.pen.isStyled();
-  // A dash pattern walks the whole outline, so its phase does not depend on the clip.
-  const int rowFrom = styled ? figure.top : area.top - 1;
-  const int rowTo = styled ? figure.bottom - 1 : area.bottom;
+  const bool wholeOutline = styled && figure.bottom - figure.top <= kWholeOutline &&
+                            figure.right - figure.left <= kWholeOutline;
+  const int rowFrom = wholeOutline ? figure.top : area.top - 1;
+  const int rowTo = wholeOutline ? figure.bottom - 1 : area.bottom;
   SpanRegion& region = scratchRegion();
   build(region, figure, rowFrom, rowTo);
   if (!hollow)
@@ -158,7 +166,8 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
     } else {
       const PathPoint centre{(figure.left + figure.right) / 2.0,
                              (figure.top + figure.bottom) / 2.0};
-      const auto& pixels = orderedBoundary(region, centre, startDirection);
+      const auto& pixels =
+          orderedBoundary(region, centre, startDirection, wholeOutline ? figure : area);
       long position = 0;
       for (const OutlinePixel& p : pixels)
         markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
@@ -307,9 +316,11 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
     const ArcSector sector = arcSector(box, start, end);
     const int64_t cx2 = int64_t{box.left} + box.right, cy2 = int64_t{box.top} + box.bottom;
     const bool styled = style.pen.isStyled();
+    const bool wholeOutline =
+        styled && box.bottom - box.top <= kWholeOutline && box.right - box.left <= kWholeOutline;
     SpanRegion& region = scratchRegion();
-    ellipseRegion(region, box, styled ? box.top : area.top - 1,
-                  styled ? box.bottom - 1 : area.bottom);
+    ellipseRegion(region, box, wholeOutline ? box.top : area.top - 1,
+                  wholeOutline ? box.bottom - 1 : area.bottom);
     auto inSector = [&](int x, int y) {
       return sector.contains(2 * int64_t{x} + 1 - cx2, 2 * int64_t{y} + 1 - cy2);
     };
@@ -322,7 +333,8 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
     } else {
       const PathPoint centre{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
       long position = 0;
-      for (const OutlinePixel& p : orderedBoundary(region, centre, startDirection))
+      for (const OutlinePixel& p :
+           orderedBoundary(region, centre, startDirection, wholeOutline ? box : area))
         if (inSector(p.x, p.y))
           markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
     }
