@@ -1,0 +1,40 @@
+#include "resources/program_resources.h"
+
+#include "platform/resources.h"
+#include "resources/about_box_template.h"
+#include "resources/accelerators.h"
+#include "resources/coord_box_template.h"
+#include "resources/cursor_resource.h"
+#include "resources/icon_planes.h"
+#include "resources/icon_resource.h"
+#include "resources/main_menu.h"
+
+namespace {
+
+void registerCursor(const char* name) {
+  if (const CursorResource* c = findCursorResource(name))
+    registerCursorResource(name, c->hotX, c->hotY, c->andMask, c->xorMask);
+}
+
+void registerAll() {
+  registerMenuResource("QUILLORA", createMainMenu);
+  registerAcceleratorResource("QUILLORA", mainAccelerators());
+  for (const char* cursor : {"MOVE_HAND", "STRETCH_HAND", "CROSS_CUR"})
+    registerCursor(cursor);
+  if (const IconResource* icon = findIconResource("QUILLORA")) {
+    IconPlanes planes = iconPlanes(*icon);
+    registerIconResource("QUILLORA", planes.andPlane, planes.xorPlane);
+  }
+  registerDialogResource("CoordBox", coordBoxTemplate());
+  registerDialogResource("AboutBox", aboutBoxTemplate());
+}
+
+} // namespace
+
+void registerProgramResources() {
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    registerAll();
+  }
+}

@@ -1,0 +1,17 @@
+// The drawing file work of the frame: the file named on the command line and
+// the Save command.
+#pragma once
+
+#include "platform/win_types.h"
+
+// Copies at most the first FILE_NAME_MAX characters of `commandLine` into
+// fileName and loads that drawing after drawingHead, applying its settings.
+// On success the last object read becomes drawingTail and the frame's title
+// the file name; on failure (the loader has told the user) the drawing stays
+// empty and the title as it was. An empty command line does nothing.
+void openStartupFile(HWND frame, const char* commandLine);
+
+// Save: writes the drawing to fileName. Clears isDirty only when the file was
+// written, so that a failed save is never taken for a saved drawing. Returns
+// whether it was written.
+bool saveCommand(HWND frame);

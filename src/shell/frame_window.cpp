@@ -1,0 +1,199 @@
+#include "shell/frame_window.h"
+
+#include <cstdio>
+#include <string>
+
+#include "canvas/canvas_window.h"
+#include "model/object_list.h"
+#include "model/undo_snapshot.h"
+#include "platform/user.h"
+#include "resources/main_menu.h"
+#include "resources/pattern_bitmaps.h"
+#include "shell/about_box.h"
+#include "shell/clear_selection.h"
+#include "shell/coord_box.h"
+#include "shell/edit_commands.h"
+#include "shell/editor_state.h"
+#include "shell/file_commands.h"
+#include "shell/frame_layout.h"
+#include "shell/layout_commands.h"
+#include "shell/tool_palette.h"
+
+HINSTANCE appInstance = nullptr;
+
+namespace {
+
+constexpr int CANVAS_ID = 11;
+constexpr const char* CAPTION = "QUILLORA";
+
+// The upper ends of the scroll ranges, in device pixels, as last laid out.
+int scrollMaxX = 0, scrollMaxY = 0;
+
+// The readout follows a move once the frame's rectangle has settled: a move and
+// resize in one (from the left edge) reports the move before the new size.
+constexpr UINT WM_FRAME_MOVED = WM_USER + 1;
+bool movePending = false;
+
+LRESULT createFrame(HWND frame, const CREATESTRUCT* create) {
+  EditorState& s = editorState;
+  appInstance = create->hInstance;
+  editorState.mainWindow = frame;
+  std::snprintf(s.fileName, sizeof s.fileName, "%s", "noname.qlr");
+  s.isDirty = 0;
+  loadPatternBitmaps();
+  s.mainMenu = GetMenu(frame);
+  s.drawingHead = newObject(LIST_HEAD, 0); // owned by the frame until WM_DESTROY
+  if (!s.drawingHead) {
+    MessageBox(frame, MSG_NO_MEMORY_TO_INIT, CAPTION, MB_ICONEXCLAMATION);
+    return -1; // no drawing to work on: the frame is not made and the program ends
+  }
+  s.drawingTail = s.drawingHead;
+  createToolPalette(frame, appInstance);
+  s.canvasWindow = CreateWindow("QUILPAPER", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0,
+                                frame, CANVAS_ID, appInstance, nullptr);
+  createCoordBox(frame);
+  openStartupFile(frame, static_cast<const char*>(create->lpCreateParams));
+  return 0;
+}
+
+// Lays the canvas out for a client area of width x height. Showing or hiding a
+// scroll bar changes the client area and lays out again from within; every
+// step therefore reads the shared state afresh.
+void layoutCanvas(HWND frame, int width, int height) {
+  EditorState& s = editorState;
+  FrameLayout layout = layoutFrame(width, height);
+  scrollMaxX = layout.scrollMaxX;
+  scrollMaxY = layout.scrollMaxY;
+  SetScrollRange(frame, SB_VERT, 0, scrollMaxY, FALSE);
+  SetScrollPos(frame, SB_VERT, s.scrollY, TRUE);
+  SetScrollRange(frame, SB_HORZ, 0, scrollMaxX, FALSE);
+  SetScrollPos(frame, SB_HORZ, s.scrollX, TRUE);
+  MoveWindow(s.canvasWindow, PALETTE_WIDTH, 0, s.canvasWidth, s.canvasHeight, FALSE);
+  InvalidateRect(frame, nullptr, TRUE);
+  InvalidateRect(s.canvasWindow, nullptr, TRUE);
+}
+
+void scrollView(HWND frame, int bar, int code, int thumb) {
+  EditorState& s = editorState;
+  int16_t& position = bar == SB_VERT ? s.scrollY : s.scrollX;
+  const int change = scrollChange(code, thumb, position, bar == SB_VERT ? scrollMaxY : scrollMaxX);
+  if (change == 0)
+    return;
+  position = static_cast<int16_t>(position + change);
+  ScrollWindow(s.canvasWindow, bar == SB_HORZ ? -change : 0, bar == SB_VERT ? -change : 0, nullptr,
+               nullptr);
+  SetScrollPos(frame, bar, position, TRUE);
+  UpdateWindow(s.canvasWindow); // the uncovered strip is painted before the next message
+}
+
+void closeFrame(HWND frame) {
+  EditorState& s = editorState;
+  if (s.isDirty) {
+    std::string question = std::string("Save ") + s.fileName + " Before Quitting?";
+    switch (MessageBox(frame, question.c_str(), CAPTION, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      SendMessage(frame, WM_COMMAND, CMD_SAVE, 0);
+      if (s.isDirty) // not saved: stay, so that nothing is lost
+        return;
+      break;
+    case IDNO:
+      break;
+    default:
+      return;
+    }
+  }
+  DestroyWindow(frame);
+}
+
+void destroyFrame() {
+  EditorState& s = editorState;
+  freeObjects(s.drawingHead, true, false);
+  s.drawingHead = s.drawingTail = nullptr;
+  s.selectionHead = s.selectionTail = nullptr;
+  discardUndo();
+  freeObjects(s.libraryHead, true, false);
+  s.libraryHead = s.libraryCurrent = nullptr;
+  deletePatternBitmaps();
+  // The readout and the children go with the frame.
+  s.coordBox = nullptr;
+  s.canvasWindow = nullptr;
+  s.mainWindow = nullptr;
+  s.mainMenu = nullptr;
+  for (HWND& button : s.paletteButtons)
+    button = nullptr;
+  PostQuitMessage(0);
+}
+
+// Commands of later issues are ignored for now.
+void runCommand(HWND frame, UINT command) {
+  switch (command) {
+  case CMD_SAVE:
+    saveCommand(frame);
+    break;
+  case CMD_EXIT:
+    SendMessage(frame, WM_CLOSE, 0, 0);
+    break;
+  case CMD_ABOUT:
+    aboutCommand(frame);
+    break;
+  case CMD_UNDO:
+    undoCommand(editorState.canvasWindow);
+    break;
+  case CMD_DELETE:
+    deleteCommand(editorState.canvasWindow);
+    break;
+  default:
+    layoutCommand(frame, command);
+    break;
+  }
+}
+
+} // namespace
+
+LRESULT CALLBACK WNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+  case WM_CREATE:
+    return createFrame(frame, reinterpret_cast<const CREATESTRUCT*>(lParam));
+  case WM_DESTROY:
+    destroyFrame();
+    return 0;
+  case WM_MOVE:
+    if (!movePending)
+      movePending = PostMessage(frame, WM_FRAME_MOVED, 0, 0);
+    return 0;
+  case WM_FRAME_MOVED:
+    movePending = false;
+    frameMoved(frame);
+    return 0;
+  case WM_SIZE:
+    layoutCanvas(frame, LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+    followFrame(frame);
+    return 0;
+  case WM_ACTIVATE: // the window manager's frame is known once the frame is shown
+    if (LOWORD(static_cast<DWORD>(wParam)))
+      followFrame(frame);
+    return DefWindowProc(frame, message, wParam, lParam);
+  case WM_SETFOCUS:
+    SetFocus(editorState.canvasWindow);
+    return 0;
+  case WM_CLOSE:
+    closeFrame(frame);
+    return 0;
+  case WM_COMMAND:
+    runCommand(frame, static_cast<UINT>(GET_WM_COMMAND_ID(wParam, lParam)));
+    return 0;
+  case WM_INITMENUPOPUP: // FIXME: greying and ticking by the selection join with the menu state
+    return 0;
+  case WM_HSCROLL:
+  case WM_VSCROLL:
+    scrollView(frame, message == WM_VSCROLL ? SB_VERT : SB_HORZ, GET_WM_SCROLL_CODE(wParam, lParam),
+               GET_WM_SCROLL_POS(wParam, lParam));
+    return 0;
+  case WM_LBUTTONDOWN:
+    if (selectionExists())
+      clearSelection();
+    return 0;
+  default:
+    return DefWindowProc(frame, message, wParam, lParam);
+  }
+}

@@ -1,0 +1,81 @@
+#include "shell/layout_commands.h"
+
+#include "platform/user.h"
+#include "resources/main_menu.h"
+#include "shell/coord_box.h"
+#include "shell/editor_state.h"
+#include "shell/frame_layout.h"
+
+namespace {
+
+void tick(UINT command, bool on) {
+  CheckMenuItem(editorState.mainMenu, command, on ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void toggleGrid() {
+  editorState.settings.showGrid = static_cast<int16_t>(~editorState.settings.showGrid);
+  tick(CMD_SHOW_GRID, editorState.settings.showGrid != 0);
+  InvalidateRect(editorState.canvasWindow, nullptr, TRUE);
+}
+
+void toggleSnap() {
+  editorState.settings.snapToGrid = static_cast<int16_t>(~editorState.settings.snapToGrid);
+  tick(CMD_SNAP_TO_GRID, editorState.settings.snapToGrid != 0);
+}
+
+void toggleConstrain() {
+  editorState.constrain = !editorState.constrain;
+  tick(CMD_CONSTRAIN, editorState.constrain != 0);
+}
+
+// Changes the zoom and keeps the view centred: on the first selected object, or
+// on the drawing point at the canvas centre. The layout then limits the scroll
+// positions and repaints.
+void zoom(HWND frame, int newFactor) {
+  EditorState& s = editorState;
+  const int oldFactor = s.zoomFactor;
+  if (newFactor == oldFactor)
+    return;
+  s.zoomFactor = static_cast<int16_t>(newFactor);
+  tick(zoomCommand(newFactor), true);
+  tick(zoomCommand(oldFactor), false);
+  RECT client;
+  GetClientRect(frame, &client);
+  const int width = client.right, height = client.bottom;
+  POINT scroll = zoomedScroll(oldFactor, newFactor, width, height);
+  s.scrollX = static_cast<int16_t>(scroll.x);
+  s.scrollY = static_cast<int16_t>(scroll.y);
+  SendMessage(frame, WM_SIZE, 0, MAKELPARAM(width + 1, height + 1));
+}
+
+} // namespace
+
+int zoomFactorOf(UINT command) {
+  for (int factor : {1, 2, 4, 8, 16})
+    if (command == zoomCommand(factor))
+      return factor;
+  return 0;
+}
+
+bool layoutCommand(HWND frame, UINT command) {
+  switch (command) {
+  case CMD_SHOW_GRID:
+    toggleGrid();
+    return true;
+  case CMD_SNAP_TO_GRID:
+    toggleSnap();
+    return true;
+  case CMD_CONSTRAIN:
+    toggleConstrain();
+    return true;
+  case CMD_SHOW_COORD:
+    showCoordCommand(frame);
+    return true;
+  default:
+    if (int factor = zoomFactorOf(command)) {
+      zoom(frame, factor);
+      return true;
+    }
+    return false;
+  }
+}

@@ -1,0 +1,134 @@
+// The coordinate readout on the caption bar, Show Coord, and the About box.
+#include "platform/ui_test_driver.h"
+#include "platform/user.h"
+#include "resources/coord_box_template.h"
+#include "shell/coord_box.h"
+#include "shell/editor_state.h"
+#include "ui/program_fixture.h"
+
+namespace {
+
+class ReadoutTest : public ProgramTest {
+protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(start(""));
+  }
+  std::string readout() const {
+    char text[32] = {};
+    GetDlgItemText(editorState.coordBox, COORD_TEXT_ID, text, sizeof text);
+    return text;
+  }
+  RECT rectOf(HWND window) const {
+    RECT r;
+    GetWindowRect(window, &r);
+    return r;
+  }
+  bool showCoordTicked() const {
+    return GetMenuState(GetMenu(frame), 34, MF_BYCOMMAND) & MF_CHECKED;
+  }
+  // On the caption bar: one box width left of the frame's right edge, a sizing
+  // frame below its top, a menu bar high.
+  void expectOnCaption() {
+    RECT f = rectOf(frame), b = rectOf(editorState.coordBox);
+    const int boxWidth = b.right - b.left;
+    EXPECT_EQ(b.left, f.right - 2 * boxWidth);
+    EXPECT_EQ(b.top, f.top + GetSystemMetrics(SM_CYFRAME));
+    EXPECT_EQ(b.bottom - b.top, GetSystemMetrics(SM_CYMENU));
+    EXPECT_TRUE(IsWindowVisible(editorState.coordBox));
+  }
+};
+
+TEST_F(ReadoutTest, ShowsThePointerInDrawingUnits) {
+  struct Case {
+    const char* name;
+    const char* zoomItem;
+    bool snap;
+    int x, y;
+    const char* text;
+  } cases[] = {
+      {"100 percent", "Zoom 100%", false, 5, 120, "   5, 120"},
+      {"200 percent", "Zoom 200%", false, 10, 21, "   5,  10"},
+      {"25 percent", "Zoom 25%", false, 10, 20, "  40,  80"},
+      {"snapped to the minor grid", "Zoom 100%", true, 14, 26, "  10,  30"},
+      {"halfway snaps up", "Zoom 100%", true, 15, 4, "  20,   0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    choose("Layout", c.zoomItem);
+    if ((editorState.settings.snapToGrid != 0) != c.snap) {
+      ASSERT_TRUE(choose("Layout", "Snap to Grid"));
+    }
+    editorState.scrollX = editorState.scrollY = 0; // the drawing's top-left corner in view
+    ui::move(editorState.canvasWindow, c.x, c.y);
+    pump();
+    EXPECT_EQ(readout(), c.text);
+  }
+}
+
+TEST_F(ReadoutTest, FormatsSignedWordsInFourColumns) {
+  struct Case {
+    int x, y;
+    const char* text;
+  } cases[] = {{5, 120, "   5, 120"}, {-3, 1000, "  -3,1000"}, {2047, -20, "2047, -20"}};
+  for (const Case& c : cases) {
+    SendMessage(editorState.coordBox, WM_COMMAND, COORD_SHOW_POSITION, MAKELPARAM(c.x, c.y));
+    EXPECT_EQ(readout(), c.text);
+  }
+}
+
+TEST_F(ReadoutTest, ShowCoordClosesAndReopensTheBox) {
+  ui::move(editorState.canvasWindow, 7, 8);
+  pump();
+  ASSERT_TRUE(showCoordTicked());
+  ASSERT_TRUE(choose("Layout", "Show Coord"));
+  EXPECT_EQ(editorState.coordBox, nullptr);
+  EXPECT_FALSE(showCoordTicked());
+  ui::move(editorState.canvasWindow, 9, 9); // nothing to tell
+  pump();
+
+  ASSERT_TRUE(choose("Layout", "Show Coord"));
+  ASSERT_TRUE(editorState.coordBox);
+  EXPECT_TRUE(showCoordTicked());
+  EXPECT_EQ(readout(), "0000,0000") << "until the next mouse move";
+  expectOnCaption();
+  // The box does not take the keyboard: the frame's accelerators still work.
+  EXPECT_EQ(GetActiveWindow(), frame);
+  ui::key('X', ui::ALT);
+  pump();
+  EXPECT_TRUE(quit) << "Alt+X reached the frame";
+}
+
+TEST_F(ReadoutTest, BoxMovesWithTheFrameButNotWhenOnlyItsRightEdgeMoves) {
+  expectOnCaption();
+  RECT f = rectOf(frame);
+  MoveWindow(frame, f.left + 30, f.top + 20, f.right - f.left, f.bottom - f.top, TRUE);
+  pump();
+  expectOnCaption();
+
+  f = rectOf(frame);
+  RECT box = rectOf(editorState.coordBox);
+  MoveWindow(frame, f.left, f.top, f.right - f.left + 50, f.bottom - f.top, TRUE);
+  pump();
+  EXPECT_EQ(rectOf(editorState.coordBox), box) << "a resize from the right edge";
+
+  f = rectOf(frame);
+  MoveWindow(frame, f.left - 40, f.top, f.right - f.left + 40, f.bottom - f.top, TRUE);
+  pump();
+  expectOnCaption();
+}
+
+TEST_F(ReadoutTest, AboutBoxClosesOnlyWithOk) {
+  bool openAfterEscape = false;
+  ui::expectDialog("ABOUT", [&](HWND dialog) {
+    ui::key(VK_ESCAPE);
+    ui::pumpUntilIdle([dialog](MSG& m) { return IsDialogMessage(dialog, &m) != 0; });
+    openAfterEscape = IsWindow(dialog);
+    ui::key(VK_RETURN);
+  });
+  ASSERT_TRUE(choose("Help", "About ..."));
+  EXPECT_TRUE(openAfterEscape);
+  EXPECT_EQ(GetActiveWindow(), frame);
+}
+
+} // namespace
