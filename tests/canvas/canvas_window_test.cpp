@@ -49,6 +49,22 @@ TEST_F(CanvasWindow, ClickSelectsThenPressAndDragMovesWithUndoAndRedo) {
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
 
+TEST_F(CanvasWindow, MovingAtEveryZoomRepaintsWhatItLeaves) {
+  for (int zoom : {1, 8, 16}) {
+    editorState.zoomFactor = int16_t(zoom);
+    editorState.scrollX = int16_t(zoom == 16 ? 400 : 0);
+    editorState.scrollY = int16_t(zoom == 16 ? 80 : 0);
+    DrawObject* pie = add(makeArc(PIE, {0, 0, 160, 160}, {160, 80}, {80, 0}));
+    pie->penWidth = 3;
+    clickAt(140, 32); // inside, away from the marks
+    ASSERT_EQ(selection(), std::vector<DrawObject*>{pie}) << "zoom " << zoom;
+    dragFrom(140, 32, 148, 40);
+    EXPECT_EQ(pie->bounds, (Bounds16{88, 8, 168, 88})) << "zoom " << zoom;
+    EXPECT_NO_FEEDBACK_TRACE(canvas) << "zoom " << zoom;
+    SendMessage(frame, WM_COMMAND, 221, 0);
+  }
+}
+
 TEST_F(CanvasWindow, PressAndReleaseOnASelectedObjectIsAMoveByNothing) {
   DrawObject* box = add(makeBox(40, 40, 80, 70));
   clickAt(60, 55);
