@@ -117,6 +117,8 @@ const POINT kZigzag[] = {{2, 2}, {28, 20}, {2, 20}, {28, 2}, {15, 30}, {15, 1}};
 const Figure kFigures[] = {
     {"line", false, [](HDC dc) { MoveTo(dc, 1, 2), LineTo(dc, 29, 17); }},
     {"rectangle", true, [](HDC dc) { Rectangle(dc, 3, 4, 27, 22); }},
+    {"clipped rectangle", true, [](HDC dc) { Rectangle(dc, -5, 10, 40, 50); }},
+    {"clipped ellipse", true, [](HDC dc) { Ellipse(dc, -20, -8, 24, 40); }},
     {"round rect", true, [](HDC dc) { RoundRect(dc, 2, 3, 29, 27, 10, 8); }},
     {"ellipse", true, [](HDC dc) { Ellipse(dc, 2, 5, 30, 27); }},
     {"small ellipse", true, [](HDC dc) { Ellipse(dc, 5, 5, 8, 7); }},

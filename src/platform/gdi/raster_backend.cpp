@@ -226,8 +226,29 @@ void RasterBackend::polygon(const POINT* points, int count, const DrawStyle& sty
   mask.composite(*image_, style, monochrome_);
 }
 
+namespace {
+
+// The border of a box walked once round, clockwise from the top-left corner, each
+// pixel once: what a dash style is laid along.
+template <typename Visit> void walkBorder(int l, int t, int r, int b, Visit&& visit) {
+  for (int x = l; x <= r; ++x)
+    visit(x, t);
+  for (int y = t + 1; y <= b; ++y)
+    visit(r, y);
+  if (r == l || b == t)
+    return;
+  for (int x = r - 1; x >= l; --x)
+    visit(x, b);
+  for (int y = b - 1; y > t; --y)
+    visit(l, y);
+}
+
+} // namespace
+
 bool RasterBackend::plainRectangle(RECT box, const DrawStyle& style) {
-  if (style.pen.isWide() || style.pen.isStyled())
+  const RECT b0 = normalisedBox(box);
+  const bool huge = b0.right - b0.left > kWholeOutline || b0.bottom - b0.top > kWholeOutline;
+  if (style.pen.isWide() || (style.pen.isStyled() && huge))
     return false;
   const bool nullPen = style.pen.isNull();
   const bool hollow = style.brush.isHollow();
@@ -241,14 +262,19 @@ bool RasterBackend::plainRectangle(RECT box, const DrawStyle& style) {
   const RECT area = maskArea(figure, style);
   if (isEmptyRect(area))
     return true;
-  CoverageMask mask(area, CoverageMask::canPaintDirectly(style) ? image_ : nullptr, style,
+  CoverageMask mask(area, CoverageMask::canPaintDirectly(style, true) ? image_ : nullptr, style,
                     monochrome_);
   const int l = figure.left, t = figure.top, r = figure.right - 1, b = figure.bottom - 1;
   const int inset = nullPen ? 0 : 1;
   if (!hollow)
     for (int y = std::max(t + inset, area.top); y <= std::min(b - inset, area.bottom - 1); ++y)
       mask.markSpan(y, l + inset, r - inset, kFill);
-  if (!nullPen) {
+  if (style.pen.isStyled()) {
+    long position = 0;
+    walkBorder(l, t, r, b, [&](int x, int y) {
+      markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, x, y);
+    });
+  } else if (!nullPen) {
     mask.markSpan(t, l, r, kPen);
     mask.markSpan(b, l, r, kPen);
     for (int y = std::max(t + 1, area.top); y <= std::min(b - 1, area.bottom - 1); ++y) {

@@ -39,7 +39,8 @@ public:
 
 private:
   RECT clipOf(const DrawStyle& style) const;
-  // A Rectangle with a one-pixel solid or null pen; false when it needs the general way.
+  // A Rectangle with a one-pixel (solid, styled) or null pen; false when it needs the
+  // general way (wide pens).
   bool plainRectangle(RECT box, const DrawStyle& style);
   // The mask area for a figure with bounding box `bounds` (device), grown by the pen.
   RECT maskArea(RECT bounds, const DrawStyle& style) const;
