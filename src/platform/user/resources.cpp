@@ -40,8 +40,12 @@ Tables& tables() {
 std::string resourceNameText(const char* name) {
   if (!name)
     return {};
-  if (IS_INTRESOURCE(name))
-    return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+  if (IS_INTRESOURCE(name)) {
+    // Appended rather than "#" + ..., which trips GCC 12's -Wrestrict at -O3.
+    std::string text = "#";
+    text += std::to_string(reinterpret_cast<uintptr_t>(name));
+    return text;
+  }
   return name;
 }
 
