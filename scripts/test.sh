@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: warnings as errors, the unit and scenario tests,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer (leak
+# the optimised build the editor starts from, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer (leak
 # checking on), every fuzz target for QUILLORA_FUZZ_SECONDS (60) seconds, and
 # the check that Qt stays inside src/platform/.
 set -euo pipefail
@@ -17,6 +17,10 @@ step "debug build and tests"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+
+step "release build (the configuration the start command uses)"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
 
 step "AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake --preset asan >/dev/null
