@@ -64,13 +64,18 @@ void toolkitFocusChanged(QWidget* now) {
     SetFocus(window);
 }
 
-void activateWindow(HWND window) {
+void activateWindow(HWND window, bool toolkitDidIt) {
   FocusState& s = state();
   HWND top = topLevelOf(window);
   if (top == s.active)
     return;
   HWND previous = live(s.active) ? s.active : nullptr;
   s.active = top;
+  // The toolkit's active window follows, so that keys arrive where the focus is.
+  // (Always asked: the toolkit may still have an activation of another window pending.)
+  if (WindowRecord* rec = live(top);
+      rec && rec->widget && rec->widget->isVisible() && !toolkitDidIt)
+    rec->widget->activateWindow();
   if (previous)
     SendMessage(previous, WM_ACTIVATE, 0, reinterpret_cast<LPARAM>(top));
   if (top) {
@@ -81,7 +86,7 @@ void activateWindow(HWND window) {
 
 void toolkitActivationChanged(HWND window, bool active) {
   if (active)
-    activateWindow(window);
+    activateWindow(window, true);
 }
 
 void forgetFocus(HWND window) {

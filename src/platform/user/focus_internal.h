@@ -21,8 +21,9 @@ void tagControlWidget(QWidget* control, HWND window);
 void toolkitFocusChanged(QWidget* now);
 // A top-level window became active or inactive in the toolkit.
 void toolkitActivationChanged(HWND window, bool active);
-// Makes `window` the active top-level window: WM_ACTIVATE to the old and the new one.
-void activateWindow(HWND window);
+// Makes `window` the active top-level window: WM_ACTIVATE to the old and the new one,
+// and asks the toolkit to activate it too, unless the toolkit reported it.
+void activateWindow(HWND window, bool toolkitDidIt = false);
 // `window` goes away or is hidden: the focus and activation leave it.
 void forgetFocus(HWND window);
 

@@ -4,12 +4,14 @@
 
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
+#include "platform/user/focus_internal.h"
 #include "platform/user/message_box_internal.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/queue_internal.h"
 #include "platform/user/text_codec.h"
 #include "platform/user/window_registry.h"
 #include "platform/user/window_widget.h"
+#include "platform/window.h"
 
 namespace user {
 namespace {
@@ -98,8 +100,15 @@ int toolkitMessageBox(HWND owner, const char* text, const char* caption, UINT ty
   });
   ModalScope modal(ModalEntry{ModalEntry::Kind::MessageBox, nullptr, &box, text ? text : "",
                               caption ? caption : "", type, 0});
+  HWND reactivate = ownerRec ? static_cast<HWND>(ownerRec) : GetActiveWindow();
   box.show();
   runModalLoop([&answered] { return answered; }, nullptr);
+  box.hide();
+  // The owner is active again, as after any modal box; the toolkit had the box active.
+  if (WindowRecord* rec = live(reactivate); rec && rec->widget) {
+    rec->widget->activateWindow();
+    activateWindow(reactivate);
+  }
   if (!answered)
     return buttons.back().answer == IDCANCEL ? IDCANCEL : buttons.back().answer;
   QAbstractButton* clicked = box.clickedButton();

@@ -215,6 +215,8 @@ QWindow* keyTarget() {
     return popup->windowHandle();
   if (QWidget* modal = QApplication::activeModalWidget())
     return modal->windowHandle();
+  if (QWindow* focus = QGuiApplication::focusWindow())
+    return focus; // where the window system sends keys
   HWND top = topLevelOf(GetFocus());
   if (!top)
     top = GetActiveWindow();
