@@ -1,0 +1,146 @@
+// The canvas's interactive figures on a generated drawing: a click's hit test
+// (objectAt) on 10,000 objects, and the release of a move of 1,000 selected
+// objects with its undo snapshot and the repaint it causes.
+#include <cstdlib>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_drawing.h"
+#include "canvas/canvas_state.h"
+#include "canvas/canvas_window.h"
+#include "canvas/hit_test.h"
+#include "model/object_list.h"
+#include "model/undo_snapshot.h"
+#include "platform/gdi.h"
+#include "platform/user.h"
+#include "platform/window_system.h"
+#include "resources/pattern_bitmaps.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600;
+
+void setUpDrawing(int count) {
+  resetEditorState();
+  editorState.settings.drawingWidth = BENCH_DRAWING_WIDTH;
+  editorState.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
+  editorState.drawingHead = makeBenchDrawing(count);
+  DrawObject* tail = editorState.drawingHead;
+  while (tail && tail->next)
+    tail = tail->next;
+  editorState.drawingTail = tail;
+  editorState.canvasWidth = CANVAS_WIDTH;
+  editorState.canvasHeight = CANVAS_HEIGHT;
+}
+
+void tearDownDrawing() {
+  discardUndo();
+  freeObjects(editorState.drawingHead, true, false);
+  resetEditorState();
+}
+
+// Clicks spread over the drawing, hitting objects and empty space alike.
+std::vector<POINT> clickPoints() {
+  std::vector<POINT> points;
+  std::srand(7);
+  for (int i = 0; i < 256; ++i)
+    points.push_back({std::rand() % BENCH_DRAWING_WIDTH, std::rand() % BENCH_DRAWING_HEIGHT});
+  return points;
+}
+
+void BM_ClickHitTest(benchmark::State& state) {
+  setUpDrawing(10000);
+  if (!editorState.drawingHead) {
+    state.SkipWithError("no drawing");
+    return;
+  }
+  std::vector<POINT> points = clickPoints();
+  size_t i = 0, hits = 0;
+  for (auto _ : state) {
+    const POINT& p = points[i++ % points.size()];
+    DrawObject* obj = objectAt(p.x, p.y);
+    hits += obj != nullptr;
+    benchmark::DoNotOptimize(obj);
+  }
+  state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
+  tearDownDrawing();
+}
+BENCHMARK(BM_ClickHitTest)->Unit(benchmark::kMicrosecond);
+
+HWND makeCanvas() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASS paper;
+    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    paper.lpfnWndProc = PAPERWNDPROC;
+    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    paper.lpszClassName = "BenchPaper";
+    RegisterClass(&paper);
+    registered = true;
+  }
+  return CreateWindow("BenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT,
+                      nullptr, nullptr, nullptr, nullptr);
+}
+
+// Selects the first `count` objects of the drawing.
+void selectFirst(int count) {
+  DrawObject* last = nullptr;
+  DrawObject* obj = editorState.drawingHead->next;
+  for (int i = 0; i < count && obj; ++i, obj = obj->next) {
+    if (last)
+      last->selNext = obj;
+    else
+      editorState.selectionHead = obj;
+    last = obj;
+  }
+  last->selNext = nullptr;
+  editorState.selectionTail = last;
+  editorState.mouseState = MANY_SELECTED;
+}
+
+// The release of a move by 8 units to and fro, the undo snapshot taken and the
+// canvas repainted (UpdateWindow) within the timing.
+void moveRelease(benchmark::State& state, int drawingCount) {
+  setUpDrawing(drawingCount);
+  HWND canvas = makeCanvas();
+  editorState.canvasWindow = canvas;
+  if (!editorState.drawingHead || !canvas || !loadPatternBitmaps()) {
+    state.SkipWithError("cannot set up the canvas");
+    return;
+  }
+  selectFirst(1000);
+  UpdateWindow(canvas);
+  int step = 8;
+  const int px = 400, py = 300;
+  for (auto _ : state) {
+    const Bounds16& b = editorState.selectionHead->bounds;
+    canvasState.anchorX = int16_t(px - (b.left + step));
+    canvasState.anchorY = int16_t(py - (b.top + step));
+    editorState.mouseState = MOVING;
+    SendMessage(canvas, WM_LBUTTONUP, 0, MAKELPARAM(px, py));
+    UpdateWindow(canvas);
+    step = -step;
+  }
+  DestroyWindow(canvas);
+  deletePatternBitmaps();
+  tearDownDrawing();
+}
+
+void BM_MoveRelease1000Of1000(benchmark::State& state) { moveRelease(state, 1000); }
+void BM_MoveRelease1000Of10000(benchmark::State& state) { moveRelease(state, 10000); }
+BENCHMARK(BM_MoveRelease1000Of1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveRelease1000Of10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!startWindowSystem(argc, argv))
+    return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
