@@ -8,6 +8,7 @@
 #include "resources/icon_planes.h"
 #include "resources/icon_resource.h"
 #include "resources/main_menu.h"
+#include "resources/text_edit_template.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void registerAll() {
   }
   registerDialogResource("CoordBox", coordBoxTemplate());
   registerDialogResource("AboutBox", aboutBoxTemplate());
+  registerDialogResource("TextEdit", textEditTemplate());
 }
 
 } // namespace

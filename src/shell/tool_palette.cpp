@@ -1,7 +1,5 @@
 #include "shell/tool_palette.h"
 
-#include <string>
-
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/bitmap_loader.h"
@@ -71,8 +69,6 @@ const char* toolButtonBitmap(int tool) {
 
 LRESULT CALLBACK CHILDWNDPROC(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-  case WM_CREATE:
-    return 0;
   case WM_PAINT:
     paintButton(button);
     return 0;
