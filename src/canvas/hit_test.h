@@ -2,7 +2,8 @@
 // canvas. Points are unsnapped drawing units. Shapes are tested by drawing them
 // off screen with a thick black pen (and a black fill when they are filled) and
 // reading the pixel under the point, so a hit follows exactly what the renderer
-// draws. Nothing here changes an object for longer than the probe takes.
+// draws. Objects passed in or returned stay owned by their lists, and nothing
+// here changes an object for longer than the probe takes.
 #pragma once
 
 #include "model/draw_object.h"
