@@ -114,6 +114,7 @@ void destroyFrame() {
   freeObjects(s.libraryHead, true, false);
   s.libraryHead = s.libraryCurrent = nullptr;
   deletePatternBitmaps();
+  movePending = false; // the frame's queued messages go with it
   // The readout and the children go with the frame.
   s.coordBox = nullptr;
   s.canvasWindow = nullptr;
