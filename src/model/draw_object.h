@@ -33,6 +33,7 @@ enum ObjectKind : int16_t {
 
 // Tool numbers: 0 is the pointer, 1..11 create the kind of the same number.
 constexpr int PTR = 0;
+constexpr int TOOL_COUNT = 12;
 
 // Line arrowhead flags.
 constexpr int16_t ARROW_RIGHT = 1; // at the end with the larger x (x2,y2 when vertical)

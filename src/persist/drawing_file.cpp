@@ -7,6 +7,7 @@
 #include "persist/file_bytes.h"
 #include "persist/object_records.h"
 #include "platform/menu.h"
+#include "resources/main_menu.h"
 
 namespace {
 

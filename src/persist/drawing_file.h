@@ -17,10 +17,6 @@ inline constexpr char MSG_NESTED_TOO_DEEPLY[] = "%s has groups nested too deeply
 inline constexpr char MSG_CANNOT_CREATE[] = "Cannot create file %s";
 inline constexpr char MSG_CANNOT_WRITE[] = "Cannot write file %s";
 
-// Menu commands whose check marks follow the loaded grid switches.
-constexpr UINT CMD_SHOW_GRID = 30;
-constexpr UINT CMD_SNAP_TO_GRID = 31;
-
 // Loads the drawing file `name` (relative to the current folder) and links its
 // top-level objects after the sentinel `listHead`, whose `next` is overwritten:
 // the caller keeps its previous list aside. The objects read belong to

@@ -1,9 +1,9 @@
 // The symbol each tool button shows: '#' ink, '.' face.
 #pragma once
 
-#include "resources/ascii_art.h"
+#include "model/draw_object.h" // TOOL_COUNT
 
-constexpr int TOOL_COUNT = 12;
+#include "resources/ascii_art.h"
 
 // The symbol of tool `tool` (0 the pointer, 1..11 the drawing tools, numbered
 // as the object kinds they create), decoded to 1 for ink and 0 for face.

@@ -11,7 +11,6 @@
 #include "platform/win_types.h"
 
 constexpr int FILE_NAME_MAX = 64;
-constexpr int TOOL_COUNT = 12;
 
 // The canvas gesture state. Outside the canvas only IDLE, ONE_SELECTED and
 // MANY_SELECTED are tested or set: a selection exists in the last two.

@@ -17,6 +17,7 @@
 #include "persist/sample_drawing.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "resources/main_menu.h"
 #include "temp_dir.h"
 
 namespace {
