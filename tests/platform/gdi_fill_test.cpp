@@ -82,6 +82,32 @@ TEST_F(Fill, PatternBrushInksZeroBitsInTextColourAtEveryZoom) {
   DeleteObject(brush);
 }
 
+// A pattern brush takes the bitmap's pixels as they are when it is made, also after
+// the bitmap was drawn on and after brushes of its earlier pixels.
+TEST_F(Fill, PatternBrushTakesTheBitmapAsItIsWhenMade) {
+  HBITMAP bits = CreateBitmap(8, 8, 1, 1, kFill10);
+  HBRUSH before = CreatePatternBrush(bits);
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, bits);
+  PatBlt(memory, 0, 0, 8, 4, WHITENESS); // the top half all 1 bits
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  HBRUSH after = CreatePatternBrush(bits);
+  DeleteObject(bits);
+  SetTextColor(dc, kRed);
+  SetBkColor(dc, kBlue);
+  for (HBRUSH brush : {before, after}) {
+    fillWith(brush);
+    for (int y = 0; y < 23; ++y)
+      for (int x = 0; x < 23; ++x) {
+        const bool whitened = brush == after && y % 8 < 4;
+        const bool one = whitened || (kFill10[(y % 8) * 2] & (0x80 >> (x % 8)));
+        ASSERT_EQ(at(x, y), one ? kBlue : kRed) << x << "," << y;
+      }
+    DeleteObject(brush);
+  }
+}
+
 TEST_F(Fill, PatBltOperations) {
   HBRUSH brush = CreateSolidBrush(RGB(0x0F, 0xF0, 0x33));
   SelectObject(dc, brush);

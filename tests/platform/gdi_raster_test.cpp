@@ -128,6 +128,16 @@ const Figure kFigures[] = {
     {"full pie", true, [](HDC dc) { Pie(dc, 2, 2, 30, 24, 16, 0, 16, 0); }},
     {"star polygon", true, [](HDC dc) { Polygon(dc, kStar, 5); }},
     {"crossing polyline", false, [](HDC dc) { Polyline(dc, kZigzag, 6); }},
+    // Dashes run on past the part outside the surface; steps of a pixel or two, as
+    // splines draw.
+    {"lines leaving the surface", false,
+     [](HDC dc) { MoveTo(dc, 3, 5), LineTo(dc, 40, 7), LineTo(dc, 45, 20), LineTo(dc, 2, 22); }},
+    {"short steps", false,
+     [](HDC dc) {
+       MoveTo(dc, 2, 30);
+       for (int i = 1; i < 16; ++i)
+         LineTo(dc, 2 + 2 * i, 30 - i - i % 3);
+     }},
 };
 
 struct PenCase {

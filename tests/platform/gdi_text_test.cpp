@@ -1,7 +1,9 @@
 // Fonts and text: the face mapping, the cell height, text without anti-aliasing, the
 // opaque cell, escapement, Windows-1252 and symbol bytes, extents under zoom.
+#include <algorithm>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "gdi_test_support.h"
 
@@ -203,6 +205,55 @@ TEST_F(Text, TheEightFacesAreDistinct) {
   for (size_t i = 0; i < std::size(kFaces); ++i)
     pictures.insert(render(dc, kFaces[i], charSets[i], "Abgl"));
   EXPECT_EQ(pictures.size(), std::size(kFaces));
+}
+
+// A string drawn again is painted from what its first drawing left (its stamp), so
+// it must come out exactly as the first time: turned, clipped, cut by the surface's
+// edge, opaque or not, in faces with overhangs and underlines. Each row's string is
+// new to its font, so the first drawing is a fresh one.
+TEST_F(Text, TextDrawnAgainLooksExactlyAsTheFirstTime) {
+  struct Row {
+    const char* face;
+    BYTE charSet;
+    int height, escapement, mode;
+    bool italicUnderline;
+    POINT at;
+    RECT clip; // empty: none
+  } rows[] = {
+      {"Arial", ANSI_CHARSET, 20, 0, OPAQUE, false, {5, 8}, {}},
+      {"Times New Roman", ANSI_CHARSET, 23, 0, TRANSPARENT, true, {-9, 70}, {}},
+      {"Courier New", ANSI_CHARSET, 17, 900, OPAQUE, true, {40, 90}, {}},
+      {"Arial", ANSI_CHARSET, 9, 2700, TRANSPARENT, false, {60, 3}, {}},
+      {"Times New Roman", ANSI_CHARSET, 31, 1800, OPAQUE, false, {90, 60}, {}},
+      {"Script", OEM_CHARSET, 26, 0, OPAQUE, true, {3, 30}, {7, 33, 41, 47}},
+      {"Symbol", SYMBOL_CHARSET, 21, 900, OPAQUE, false, {80, 94}, {70, 40, 93, 90}},
+      {"Wingdings", SYMBOL_CHARSET, 19, 2700, TRANSPARENT, false, {30, -6}, {}},
+      {"Arial", ANSI_CHARSET, 40, 0, OPAQUE, true, {50, 50}, {51, 52, 200, 61}},
+  };
+  int serial = 0;
+  for (const Row& r : rows) {
+    const std::string text = "Wafj" + std::to_string(serial++) + "Q";
+    HFONT font = CreateFont(r.height, 0, r.escapement, r.escapement, FW_NORMAL, r.italicUnderline,
+                            r.italicUnderline, 0, r.charSet, 0, 0, 0, 0, r.face);
+    std::vector<COLORREF> drawn[3];
+    for (auto& picture : drawn) {
+      PatBlt(dc, 0, 0, 96, 96, WHITENESS);
+      const int saved = SaveDC(dc);
+      if (r.clip.right > r.clip.left)
+        IntersectClipRect(dc, r.clip.left, r.clip.top, r.clip.right, r.clip.bottom);
+      SelectObject(dc, font);
+      SetBkMode(dc, r.mode);
+      SetBkColor(dc, kBlue);
+      SetTextColor(dc, kRed);
+      TextOut(dc, r.at.x, r.at.y, text.data(), static_cast<int>(text.size()));
+      RestoreDC(dc, saved);
+      picture = pixels();
+    }
+    DeleteObject(font);
+    EXPECT_NE(std::count(drawn[0].begin(), drawn[0].end(), kRed), 0) << r.face;
+    EXPECT_EQ(drawn[1], drawn[0]) << r.face << " " << r.escapement;
+    EXPECT_EQ(drawn[2], drawn[0]) << r.face << " " << r.escapement;
+  }
 }
 
 TEST_F(Text, TextFaceAndMetricsOfTheSelectedFont) {

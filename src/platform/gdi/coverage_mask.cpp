@@ -57,11 +57,25 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
       color[x] = c;
       paints[x] = true;
     }
+  } else if (brush.style == BS_HATCHED && brush.hatch >= HS_HORIZONTAL &&
+             brush.hatch <= HS_DIAGCROSS) {
+    // As brushColorAt, a row at a time.
+    const uint8_t bits = hatchRow(brush.hatch, row);
+    const uint32_t ink = deviceColor(brush.color, monochrome);
+    const uint32_t back = deviceColor(style.bkColor, monochrome);
+    const bool opaque = style.bkMode == OPAQUE;
+    for (int x = 0; x < 8; ++x) {
+      const bool line = bits & (0x80 >> x);
+      color[x] = line ? ink : back;
+      paints[x] = line || opaque;
+    }
   } else {
     for (int x = 0; x < 8; ++x)
       paints[x] = brushColorAt(style, x, row, monochrome, &color[x]);
   }
   tileRowsReady_ |= 1u << row;
+  if (std::all_of(paints, paints + 8, [](bool p) { return p; }))
+    tileRowsFull_ |= 1u << row;
 }
 
 CoverageMask::CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome)
@@ -105,13 +119,6 @@ uint8_t CoverageMask::at(int x, int y) const {
   return cells_[static_cast<size_t>(y - area_.top) * width_ + (x - area_.left)];
 }
 
-uint32_t deviceColor(COLORREF color, bool monochrome) {
-  const uint32_t r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
-  if (monochrome)
-    return (r + g + b) >= 384 ? 0xFFFFFF : 0;
-  return (r << 16) | (g << 8) | b;
-}
-
 bool brushColorAt(const DrawStyle& style, int x, int y, bool monochrome, uint32_t* out) {
   const DeviceBrush& brush = style.brush;
   switch (brush.style) {
@@ -153,6 +160,11 @@ void CoverageMask::paint(int y, int x0, int x1, uint8_t cls) {
   }
   prepareTileRow(*style_, monochrome_, y);
   const uint32_t* colors = tileColor_ + (y & 7) * 8;
+  if (tileRowsFull_ & (1u << (y & 7))) {
+    for (int x = x0; x <= x1; ++x)
+      line[x] = 0xFF000000u | colors[x & 7];
+    return;
+  }
   const bool* paints = tilePaints_ + (y & 7) * 8;
   for (int x = x0; x <= x1; ++x)
     if (paints[x & 7])
@@ -197,6 +209,20 @@ void CoverageMask::composite(QImage& image, const DrawStyle& style, bool monochr
       line[i] = 0xFF000000u | (copy ? src : applyRop2(rop, src, line[i] & kColorBits));
     }
   }
+}
+
+uint8_t hatchRow(int hatch, int y) {
+  // The six hatches' rows, most significant bit leftmost, from hatchBit.
+  static const auto rows = [] {
+    std::array<std::array<uint8_t, 8>, HS_DIAGCROSS + 1> table{};
+    for (int h = HS_HORIZONTAL; h <= HS_DIAGCROSS; ++h)
+      for (int row = 0; row < 8; ++row)
+        for (int x = 0; x < 8; ++x)
+          if (hatchBit(h, x, row))
+            table[h][row] |= static_cast<uint8_t>(0x80 >> x);
+    return table;
+  }();
+  return rows[hatch][y & 7];
 }
 
 bool hatchBit(int hatch, int x, int y) {

@@ -44,7 +44,10 @@ public:
     if (x < area_.left || x >= area_.right || y < area_.top || y >= area_.bottom)
       return;
     if (direct_) {
-      paint(y, x, x, cls);
+      if (cls == kFill)
+        paint(y, x, x, cls);
+      else
+        reinterpret_cast<uint32_t*>(bits_ + y * stride_)[x] = cls == kPen ? penColor_ : gapColor_;
       return;
     }
     uint8_t& c = cells_[static_cast<size_t>(y - area_.top) * width_ + (x - area_.left)];
@@ -76,14 +79,22 @@ private:
   void paint(int y, int x0, int x1, uint8_t cls);
   // The brush's 8x8 device tile, each row worked out on first use.
   void prepareTileRow(const DrawStyle& style, bool monochrome, int y) const;
+  // Rows are filled in when first used (tileRowsReady_), so the arrays need no
+  // clearing for the many masks that never use them.
   mutable unsigned tileRowsReady_ = 0;
-  mutable uint32_t tileColor_[64] = {};
-  mutable bool tilePaints_[64] = {};
+  mutable unsigned tileRowsFull_ = 0; // rows where every pixel paints
+  mutable uint32_t tileColor_[64];
+  mutable bool tilePaints_[64];
   void allocateCells();
 };
 
 // The device colour (0xRRGGBB) for a COLORREF, black or white on a monochrome surface.
-uint32_t deviceColor(COLORREF color, bool monochrome);
+inline uint32_t deviceColor(COLORREF color, bool monochrome) {
+  const uint32_t r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
+  if (monochrome)
+    return (r + g + b) >= 384 ? 0xFFFFFF : 0;
+  return (r << 16) | (g << 8) | b;
+}
 
 // Brush colour at a device pixel; false where a hatch gap is left alone (TRANSPARENT).
 bool brushColorAt(const DrawStyle& style, int x, int y, bool monochrome, uint32_t* out);

@@ -13,6 +13,8 @@ class QImage;
 
 namespace gdi {
 
+struct CachedText;
+
 // One TextOut in device units: the reference point is the top-left of the text cell
 // before rotation; the text turns counter-clockwise by `angleDegrees` about it.
 struct TextRun {
@@ -24,6 +26,8 @@ struct TextRun {
   int descent = 0;
   int width = 0; // advance of the whole run
   bool antialias = false;
+  // The font's memory of this string, where a raster device keeps its stamps.
+  CachedText* cached = nullptr;
 };
 
 class DeviceBackend {

@@ -40,20 +40,6 @@ int clampToInt(int64_t v) {
 
 void setLastError(const char* message) { lastError = message; }
 
-DeviceContext* liveDC(HDC dc) { return (dc && dc->magic == DeviceContext::kMagic) ? dc : nullptr; }
-
-// Device coordinates stay within +-2^24 whatever the mapping asks, so that a wild
-// extent cannot make a line or an outline billions of pixels long.
-int clampToDevice(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, -kDeviceLimit, kDeviceLimit));
-}
-
-POINT toDevice(const DcState& s, int x, int y) {
-  const int64_t dx = (int64_t{x} - s.windowOrg.x) * s.viewportExt.x / safeExt(s.windowExt.x);
-  const int64_t dy = (int64_t{y} - s.windowOrg.y) * s.viewportExt.y / safeExt(s.windowExt.y);
-  return {clampToDevice(dx + s.viewportOrg.x), clampToDevice(dy + s.viewportOrg.y)};
-}
-
 POINT toLogical(const DcState& s, int x, int y) {
   const int64_t lx = (int64_t{x} - s.viewportOrg.x) * s.windowExt.x / safeExt(s.viewportExt.x);
   const int64_t ly = (int64_t{y} - s.viewportOrg.y) * s.windowExt.y / safeExt(s.viewportExt.y);

@@ -2,6 +2,9 @@
 // or a metafile recorder. Coordinate mapping lives here too.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,10 +53,36 @@ struct DeviceContext {
 namespace gdi {
 
 // Null unless `dc` is a live DC.
-DeviceContext* liveDC(HDC dc);
+inline DeviceContext* liveDC(HDC dc) {
+  return (dc && dc->magic == DeviceContext::kMagic) ? dc : nullptr;
+}
 
 constexpr int64_t kDeviceLimit = int64_t{1} << 24;
-POINT toDevice(const DcState& s, int x, int y);
+
+// Device coordinates stay within +-2^24 whatever the mapping asks, so that a wild
+// extent cannot make a line or an outline billions of pixels long.
+inline int clampToDevice(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, -kDeviceLimit, kDeviceLimit));
+}
+
+// n / d rounded toward zero. The zoom mappings divide by powers of two, which a
+// shift does far faster than a 64-bit division, and every point drawn is mapped.
+inline int64_t divideTowardZero(int64_t n, int64_t d) {
+  if (d > 0 && (d & (d - 1)) == 0) {
+    const int shift = std::countr_zero(static_cast<uint64_t>(d));
+    return (n < 0 ? n + (d - 1) : n) >> shift;
+  }
+  return n / d;
+}
+
+// Inline: the drawing calls map every point through it.
+inline POINT toDevice(const DcState& s, int x, int y) {
+  const int64_t wx = s.windowExt.x == 0 ? 1 : s.windowExt.x;
+  const int64_t wy = s.windowExt.y == 0 ? 1 : s.windowExt.y;
+  const int64_t dx = divideTowardZero((int64_t{x} - s.windowOrg.x) * s.viewportExt.x, wx);
+  const int64_t dy = divideTowardZero((int64_t{y} - s.windowOrg.y) * s.viewportExt.y, wy);
+  return {clampToDevice(dx + s.viewportOrg.x), clampToDevice(dy + s.viewportOrg.y)};
+}
 POINT toLogical(const DcState& s, int x, int y);
 // Device rectangle of a logical box, normalised.
 RECT toDeviceBox(const DcState& s, int left, int top, int right, int bottom);

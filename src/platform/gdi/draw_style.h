@@ -43,5 +43,8 @@ struct DrawStyle {
 
 // The 8x8 bits of a hatch: bit set = hatch line. Aligned to device pixel (0, 0).
 bool hatchBit(int hatch, int x, int y);
+// Row y & 7 of hatch HS_HORIZONTAL..HS_DIAGCROSS as bits, the leftmost pixel in the
+// most significant bit.
+uint8_t hatchRow(int hatch, int y);
 
 } // namespace gdi

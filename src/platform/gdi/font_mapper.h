@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 
+#include "platform/gdi/text_cache.h"
 #include "platform/gdi_types.h"
 
 namespace gdi {
@@ -24,6 +25,8 @@ struct RealizedFont {
   bool vectorFace = false;
   bool trueType = true;
   bool fixedPitch = false;
+  // The strings drawn and measured with this font.
+  mutable TextCache texts;
 };
 
 // The font for `lf` at `deviceHeight` (lfHeight mapped to device pixels). Cached;

@@ -31,6 +31,9 @@ struct GdiObject {
   // Bitmaps: RGB32 pixels; a monochrome bitmap holds only black and white.
   QImage image;
   bool monochrome = false;
+  // Bitmaps: the image's cacheKey when the pattern fields above were taken from
+  // it for CreatePatternBrush (0, a null image's key, until then).
+  qint64 patternKey = 0;
   DeviceContext* selectedInto = nullptr;
 };
 

@@ -40,24 +40,43 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color) {
   return o;
 }
 
-HBRUSH CreatePatternBrush(HBITMAP handle) {
-  const GdiObject* bitmap = gdi::objectOfKind(handle, Kind::Bitmap);
-  if (!bitmap || bitmap->image.isNull())
-    return nullptr;
-  auto* o = new GdiObject(Kind::Brush);
-  o->brush = {BS_PATTERN, 0, 0};
-  o->patternMono = bitmap->monochrome;
-  const QImage& img = bitmap->image;
+namespace {
+
+// The bitmap's top-left 8x8 pixels as a brush pattern, kept in the bitmap's own
+// pattern fields: the renderer makes a brush of the same few bitmaps for every
+// patterned object. QImage::cacheKey changes whenever the pixels are written.
+void updatePatternOf(GdiObject& bitmap) {
+  const QImage& img = bitmap.image;
+  if (bitmap.patternKey == img.cacheKey())
+    return;
+  std::array<uint8_t, 8> bits{};
   // A bitmap smaller than 8x8 repeats.
   for (int y = 0; y < 8; ++y) {
     const auto* line = reinterpret_cast<const uint32_t*>(img.constScanLine(y % img.height()));
     for (int x = 0; x < 8; ++x) {
       const uint32_t p = line[x % img.width()];
-      if (bitmap->monochrome && (p & 0xFFFFFF))
-        o->patternBits[y] |= static_cast<uint8_t>(0x80 >> x);
-      o->patternColors[y * 8 + x] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+      if (bitmap.monochrome && (p & 0xFFFFFF))
+        bits[y] |= static_cast<uint8_t>(0x80 >> x);
+      bitmap.patternColors[y * 8 + x] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
   }
+  bitmap.patternBits = bits;
+  bitmap.patternMono = bitmap.monochrome;
+  bitmap.patternKey = img.cacheKey();
+}
+
+} // namespace
+
+HBRUSH CreatePatternBrush(HBITMAP handle) {
+  GdiObject* bitmap = gdi::objectOfKind(handle, Kind::Bitmap);
+  if (!bitmap || bitmap->image.isNull())
+    return nullptr;
+  updatePatternOf(*bitmap);
+  auto* o = new GdiObject(Kind::Brush);
+  o->brush = {BS_PATTERN, 0, 0};
+  o->patternMono = bitmap->patternMono;
+  o->patternBits = bitmap->patternBits;
+  o->patternColors = bitmap->patternColors;
   return o;
 }
 

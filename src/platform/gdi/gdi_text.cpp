@@ -1,8 +1,8 @@
 // TextOut, text extents and metrics through the realised font of the DC.
-#include <QFontMetrics>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string_view>
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
@@ -25,9 +25,9 @@ double escapementDegrees(const DeviceContext& dc) {
   return dc.state.font->font.lfEscapement / 10.0;
 }
 
-// The run's advance in device pixels.
-int advanceOf(const gdi::RealizedFont& font, const QString& text) {
-  return QFontMetrics(font.font).horizontalAdvance(text);
+// The decoded string and its advance, remembered by the font.
+gdi::CachedText& cachedText(const gdi::RealizedFont& font, const char* text, int length) {
+  return font.texts.lookup(std::string_view(text ? text : "", static_cast<size_t>(length)), font);
 }
 
 } // namespace
@@ -50,12 +50,14 @@ BOOL TextOut(HDC handle, int x, int y, const char* text, int length) {
     y = dc->state.position.y;
   }
   const gdi::RealizedFont& font = fontOf(*dc);
+  gdi::CachedText& cached = cachedText(font, text, length);
   gdi::TextRun run;
-  run.text = gdi::decodeText(text, length, font);
+  run.text = cached.text;
+  run.cached = &cached;
   run.font = font.font;
   run.ascent = font.ascent;
   run.descent = font.descent;
-  run.width = advanceOf(font, run.text);
+  run.width = cached.width;
   run.angleDegrees = escapementDegrees(*dc);
   run.antialias = !dc->backend->rasterImage();
   // The reference point within the unrotated cell, by the alignment flags.
@@ -83,7 +85,7 @@ BOOL GetTextExtentPoint(HDC handle, const char* text, int length, SIZE* size) {
   if (!dc || !size || length < 0 || (length > 0 && !text))
     return FALSE;
   const gdi::RealizedFont& font = fontOf(*dc);
-  double w = advanceOf(font, gdi::decodeText(text, length, font));
+  double w = cachedText(font, text, length).width;
   double h = font.ascent + font.descent;
   if (font.vectorFace && dc->state.font->font.lfEscapement % 3600 != 0) {
     // The stroke faces measure the rotated string's bounding box.

@@ -1,11 +1,7 @@
 #include "platform/gdi/raster_backend.h"
 
-#include <QPainter>
-#include <QPolygonF>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/gdi/coverage_mask.h"
 #include "platform/gdi/raster_stroke.h"
@@ -176,10 +172,54 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
   mask.composite(*image_, style, monochrome_);
 }
 
+namespace {
+
+// A one-pixel segment under R2_COPYPEN, straight onto the surface: a spline is many
+// LineTo calls of a pixel or two, for which setting up a mask costs more than the
+// pixels. Paints what markThinPolyline marks on a direct mask, and carries the dash
+// phase the same way (past invisible segments only for dash styles).
+void copyThinSegment(QImage& image, bool monochrome, POINT a, POINT b, RECT clip,
+                     const DrawStyle& style, long* stylePosition) {
+  const RECT box = intersectRect(
+      RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1},
+      clip);
+  const DevicePen& pen = style.pen;
+  long position = stylePosition ? *stylePosition : 0;
+  if (isEmptyRect(box)) {
+    if (stylePosition && pen.isStyled())
+      *stylePosition = position + std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    return;
+  }
+  const uint32_t penColor = 0xFF000000u | deviceColor(pen.color, monochrome);
+  const uint32_t gapColor = 0xFF000000u | deviceColor(style.bkColor, monochrome);
+  const bool styled = pen.isStyled(), opaqueGaps = style.bkMode == OPAQUE;
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  bresenham(a, b, false, [&](int x, int y) {
+    const long at = position++;
+    if (x < box.left || x >= box.right || y < box.top || y >= box.bottom)
+      return;
+    uint32_t& pixel = reinterpret_cast<uint32_t*>(bits + y * stride)[x];
+    if (!styled || stylePixelOn(pen.style, at))
+      pixel = penColor;
+    else if (opaqueGaps)
+      pixel = gapColor;
+  });
+  if (stylePosition)
+    *stylePosition = position;
+}
+
+} // namespace
+
 void RasterBackend::polyline(const POINT* points, int count, const DrawStyle& style,
                              long* stylePosition) {
   if (!image_ || count < 2 || style.pen.isNull())
     return;
+  if (count == 2 && style.rop2 == R2_COPYPEN && !style.pen.isWide()) {
+    copyThinSegment(*image_, monochrome_, points[0], points[1], clipOf(style), style,
+                    stylePosition);
+    return;
+  }
   const RECT area = maskArea(boundsOf(points, count), style);
   if (isEmptyRect(area)) {
     // Keep the dash phase as if the line had been drawn.
@@ -455,29 +495,6 @@ void RasterBackend::bitBlt(RECT dest, const QImage& source, bool sourceMonochrom
           0xFF000000u | applyRop3(rop, usesPattern ? pattern[x & 7] : 0, s, line[x] & kColorBits);
     }
   }
-}
-
-void RasterBackend::text(const TextRun& run, const DrawStyle& style) {
-  if (!image_ || run.text.isEmpty())
-    return;
-  const RECT clip = clipOf(style);
-  if (isEmptyRect(clip))
-    return;
-  QPainter painter(image_);
-  painter.setClipRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::TextAntialiasing, run.antialias);
-  QTransform t;
-  t.translate(run.origin.x, run.origin.y);
-  t.rotate(-run.angleDegrees);
-  painter.setTransform(t);
-  const int cellHeight = run.ascent + run.descent;
-  const auto toQColor = [&](COLORREF c) { return QColor::fromRgb(deviceColor(c, monochrome_)); };
-  if (style.bkMode == OPAQUE)
-    painter.fillRect(QRectF(0, 0, run.width, cellHeight), toQColor(style.bkColor));
-  painter.setFont(run.font);
-  painter.setPen(toQColor(style.textColor));
-  painter.drawText(QPointF(0, run.ascent), run.text);
 }
 
 } // namespace gdi

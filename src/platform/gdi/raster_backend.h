@@ -10,6 +10,8 @@
 
 namespace gdi {
 
+struct TextStamp;
+
 class RasterBackend : public DeviceBackend {
 public:
   // `image` is not owned and must outlive the backend (or be replaced by setTarget).
@@ -39,6 +41,10 @@ public:
 
 private:
   RECT clipOf(const DrawStyle& style) const;
+  // Text from the pixels remembered for its string (raster_text.cpp); null when
+  // it has to be drawn afresh.
+  const TextStamp* stampOf(const TextRun& run);
+  void paintStamp(const TextStamp& stamp, POINT origin, RECT clip, const DrawStyle& style);
   // A Rectangle with a one-pixel (solid, styled) or null pen; false when it needs the
   // general way (wide pens).
   bool plainRectangle(RECT box, const DrawStyle& style);

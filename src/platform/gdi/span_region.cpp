@@ -8,18 +8,6 @@ namespace gdi {
 
 // --- SpanRegion ----------------------------------------------------------------------
 
-const Span* SpanRegion::rowBegin(int y) const {
-  if (!hasRow(y))
-    return nullptr;
-  return spans_.data() + rowStart_[y - firstRow_];
-}
-
-const Span* SpanRegion::rowEnd(int y) const {
-  if (!hasRow(y))
-    return nullptr;
-  return spans_.data() + rowStart_[y - firstRow_ + 1];
-}
-
 bool SpanRegion::contains(int x, int y) const {
   for (const Span* s = rowBegin(y); s != rowEnd(y); ++s)
     if (x >= s->x0 && x <= s->x1)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +22,13 @@ public:
   int firstRow() const { return firstRow_; }
   int rowCount() const { return static_cast<int>(rowStart_.size()) - 1; }
   bool hasRow(int y) const { return y >= firstRow_ && y < firstRow_ + rowCount(); }
-  const Span* rowBegin(int y) const;
-  const Span* rowEnd(int y) const;
+  // Null for rows the region does not store.
+  const Span* rowBegin(int y) const {
+    return hasRow(y) ? spans_.data() + rowStart_[y - firstRow_] : nullptr;
+  }
+  const Span* rowEnd(int y) const {
+    return hasRow(y) ? spans_.data() + rowStart_[y - firstRow_ + 1] : nullptr;
+  }
   bool contains(int x, int y) const;
   bool empty() const { return spans_.empty(); }
 
@@ -41,12 +47,45 @@ private:
 void interiorRow(const SpanRegion& region, int y, std::vector<Span>& interior,
                  std::vector<Span>& scratch);
 
+// The boundary of row y when it and its neighbours hold at most one span each (rows
+// of convex figures): the span less the part inside both neighbours. False, with
+// nothing done, for other rows.
+template <typename Out> bool convexBoundaryRow(const SpanRegion& region, int y, Out&& out) {
+  const Span* s = region.rowBegin(y);
+  if (region.rowEnd(y) - s != 1)
+    return false;
+  int lo = s->x0 + 1, hi = s->x1 - 1; // the interior, narrowed by the neighbours
+  for (int ny : {y - 1, y + 1}) {
+    const Span* n = region.rowBegin(ny);
+    const std::ptrdiff_t count = n ? region.rowEnd(ny) - n : 0;
+    if (count > 1)
+      return false;
+    if (count == 0) {
+      hi = lo - 1;
+    } else {
+      lo = std::max(lo, n->x0);
+      hi = std::min(hi, n->x1);
+    }
+  }
+  if (lo > hi) {
+    out(y, s->x0, s->x1);
+    return true;
+  }
+  if (lo > s->x0)
+    out(y, s->x0, lo - 1);
+  if (hi < s->x1)
+    out(y, hi + 1, s->x1);
+  return true;
+}
+
 // Calls out(y, x0, x1) for the boundary of `region` (its pixels with a 4-neighbour
 // outside it) in rows rowFrom..rowTo; the region must hold one row more on each side.
 template <typename Out>
 void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, Out&& out) {
   thread_local std::vector<Span> interior, scratch;
   for (int y = std::max(rowFrom, region.firstRow()); y <= rowTo && region.hasRow(y); ++y) {
+    if (convexBoundaryRow(region, y, out))
+      continue;
     interiorRow(region, y, interior, scratch);
     size_t k = 0;
     for (const Span* s = region.rowBegin(y); s != region.rowEnd(y); ++s) {

@@ -1,0 +1,60 @@
+#include "platform/gdi/text_cache.h"
+
+#include <QFontMetrics>
+
+#include "platform/gdi/font_mapper.h"
+
+namespace gdi {
+
+namespace {
+
+// A drawing shows a few dozen strings per font; a font that met more starts over.
+constexpr size_t kMaxEntries = 512;
+
+// All stamps of all fonts together stay below this many bytes; past it, text is
+// drawn afresh each time.
+constexpr size_t kStampBudget = size_t{16} << 20;
+size_t stampBytes = 0;
+
+} // namespace
+
+int stampSlotOf(double angleDegrees) {
+  if (angleDegrees == 0)
+    return 0;
+  if (angleDegrees == 90 || angleDegrees == -270)
+    return 1;
+  if (angleDegrees == 270 || angleDegrees == -90)
+    return 2;
+  return -1;
+}
+
+TextCache::~TextCache() { clear(); }
+
+void TextCache::clear() {
+  for (const auto& [bytes, entry] : entries_)
+    for (const auto& stamp : entry.stamps)
+      if (stamp)
+        stampBytes -= stamp->bytes();
+  entries_.clear();
+}
+
+CachedText& TextCache::lookup(std::string_view bytes, const RealizedFont& font) {
+  if (auto it = entries_.find(bytes); it != entries_.end())
+    return it->second;
+  if (entries_.size() >= kMaxEntries)
+    clear();
+  CachedText& entry = entries_[std::string(bytes)];
+  entry.text = decodeText(bytes.data(), static_cast<int>(bytes.size()), font);
+  entry.width = QFontMetrics(font.font).horizontalAdvance(entry.text);
+  return entry;
+}
+
+bool TextCache::keepStamp(CachedText& entry, int slot, std::unique_ptr<TextStamp> stamp) {
+  if (stampBytes + stamp->bytes() > kStampBudget)
+    return false;
+  stampBytes += stamp->bytes();
+  entry.stamps[slot] = std::move(stamp);
+  return true;
+}
+
+} // namespace gdi
