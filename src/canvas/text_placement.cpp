@@ -59,13 +59,15 @@ TextBox measureNewText(HWND canvas, const char* text, int length, int lines) {
 }
 
 void placeText(HWND canvas) {
+  // Where the press was, whatever the pointer does while the dialog is open.
+  Point16 at{canvasState.pointerX, canvasState.pointerY};
   if (DialogBox(nullptr, "TextEdit", canvas, NEWTEXTDLGPROC) != 1)
     return;
   const NewText& text = newText();
   if (text.length < 2)
     return; // no character: no object
   TextBox box = measureNewText(canvas, text.bytes, text.length, text.lines);
-  int left = canvasState.pointerX, top = canvasState.pointerY - box.lineHeight;
+  int left = at.x, top = at.y - box.lineHeight;
   const DrawObject* tail = editorState.drawingTail;
   createObject(canvas, left, top, left + box.width, top + text.lines * box.lineHeight, text.lines,
                nullptr, text.length, text.bytes);
