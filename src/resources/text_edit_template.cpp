@@ -1,7 +1,5 @@
 #include "resources/text_edit_template.h"
 
-#include "platform/resources.h"
-
 DialogTemplate textEditTemplate() {
   DialogTemplate t;
   t.caption = "TEXT EDIT";
@@ -19,5 +17,3 @@ DialogTemplate textEditTemplate() {
   };
   return t;
 }
-
-void registerTextEditTemplate() { registerDialogResource("TextEdit", textEditTemplate()); }

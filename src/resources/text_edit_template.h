@@ -10,7 +10,5 @@ constexpr int TEXT_EDIT_OK = 702;
 // The invisible default button (IDOK, 1) takes the Enter key, so that Enter
 // breaks the line instead of closing the dialog; CANCEL is IDCANCEL.
 
+// Registered as "TextEdit" with the program's other resources at start-up.
 DialogTemplate textEditTemplate();
-
-// Registers the template under "TextEdit" with the window system's resources.
-void registerTextEditTemplate();

@@ -15,7 +15,7 @@ class TextEntryDialogTest : public CanvasWindowTest {
 protected:
   void SetUp() override {
     CanvasWindowTest::SetUp();
-    registerTextEditTemplate();
+    registerDialogResource("TextEdit", textEditTemplate());
     discardNewText();
   }
   void TearDown() override {
