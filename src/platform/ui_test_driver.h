@@ -90,6 +90,12 @@ bool pumpUntilIdle(const std::function<bool(MSG&)>& preTranslate = {}, int* exit
 // The window's client area surface, COLORREF values row by row.
 COLORREF surfacePixel(HWND window, int x, int y);
 std::vector<COLORREF> surfacePixels(HWND window, int* width, int* height);
+// The pixel at a screen position as the user sees it: from the topmost top-level
+// window the toolkit shows there, windows stacked as a display without a window
+// manager stacks them (each one shown or raised goes on top); 0xFFFFFFFF over no
+// window. Windows shown before reset() was first called are not seen.
+COLORREF screenPixel(int x, int y);
+
 // A picture of the window's whole top-level window as it looks, for a failed check.
 bool saveWindowPng(HWND window, const char* path);
 

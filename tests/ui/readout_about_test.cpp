@@ -99,6 +99,34 @@ TEST_F(ReadoutTest, ShowCoordClosesAndReopensTheBox) {
   EXPECT_TRUE(quit) << "Alt+X reached the frame";
 }
 
+// What the user sees where the box lies is the box: its text, not the caption or
+// menu bar of the frame under it (the box is made before the frame first shows).
+TEST_F(ReadoutTest, BoxIsSeenOnTopOfTheFrame) {
+  auto expectBoxOnScreen = [this] {
+    HWND text = GetDlgItem(editorState.coordBox, COORD_TEXT_ID);
+    RECT box = rectOf(editorState.coordBox), shown = rectOf(text);
+    IntersectRect(&shown, &shown, &box);
+    int inked = 0, differing = 0;
+    for (int y = shown.top; y < shown.bottom; ++y)
+      for (int x = shown.left; x < shown.right; ++x) {
+        COLORREF seen = ui::screenPixel(x, y);
+        COLORREF drawn = ui::surfacePixel(text, x - shown.left, y - shown.top);
+        inked += drawn == RGB(0, 0, 0);
+        differing += seen != drawn;
+      }
+    EXPECT_GT(inked, 0) << "the readout's text is drawn";
+    EXPECT_EQ(differing, 0) << "pixels of the box hidden from the user";
+  };
+  SCOPED_TRACE("at start-up");
+  ui::move(editorState.canvasWindow, 7, 8);
+  pump();
+  expectBoxOnScreen();
+  SCOPED_TRACE("reopened by Show Coord");
+  ASSERT_TRUE(choose("Layout", "Show Coord"));
+  ASSERT_TRUE(choose("Layout", "Show Coord"));
+  expectBoxOnScreen();
+}
+
 TEST_F(ReadoutTest, BoxMovesWithTheFrameButNotWhenOnlyItsRightEdgeMoves) {
   expectOnCaption();
   RECT f = rectOf(frame);

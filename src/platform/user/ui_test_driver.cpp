@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
@@ -64,11 +65,39 @@ void fail(const std::string& message) {
 
 bool onIdle();
 
+// The toolkit's top-level windows, bottom to top, in the order they were last shown
+// or raised: the stacking a display gives them when no window manager steps in.
+class StackingRecorder : public QObject {
+public:
+  using QObject::QObject;
+  std::vector<QPointer<QWidget>> order;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->isWindow() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)) {
+      std::erase_if(order, [widget](const QPointer<QWidget>& w) { return !w || w == widget; });
+      order.emplace_back(widget);
+    }
+    return false;
+  }
+};
+
+StackingRecorder& stacking() {
+  static StackingRecorder* recorder = [] {
+    auto* r = new StackingRecorder(qApp);
+    qApp->installEventFilter(r);
+    return r;
+  }();
+  return *recorder;
+}
+
 void start() {
   ensureWindowSystem();
   if (!driver().hooked) {
     driver().hooked = true;
     setIdleHook(onIdle);
+    stacking();
   }
 }
 
@@ -527,6 +556,7 @@ void setFailureHandler(std::function<void(const std::string&)> handler) {
 }
 
 void reset() {
+  start();
   Driver& d = driver();
   d.script.clear();
   d.failures.clear();
@@ -576,6 +606,22 @@ std::vector<COLORREF> surfacePixels(HWND window, int* width, int* height) {
     for (int x = 0; x < size.width(); ++x)
       pixels.push_back(surfacePixel(window, x, y));
   return pixels;
+}
+
+COLORREF screenPixel(int x, int y) {
+  start();
+  const auto& order = stacking().order;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    QWidget* w = *it;
+    if (!w || !w->isVisible() || !w->frameGeometry().contains(x, y))
+      continue;
+    QPoint at = QPoint(x, y) - w->geometry().topLeft();
+    if (!w->rect().contains(at))
+      return 0xFFFFFFFF; // on the window manager's frame, which is not ours to see
+    QRgb p = w->grab(QRect(at, QSize(1, 1))).toImage().pixel(0, 0);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+  }
+  return 0xFFFFFFFF;
 }
 
 bool saveWindowPng(HWND window, const char* path) {

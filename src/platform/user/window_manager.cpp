@@ -132,6 +132,32 @@ void destroyTree(WindowRecord* rec) {
 
 RECT rectOf(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
 
+// Owned windows stay in front of their owner. One shown without activation while
+// its owner is still hidden (a readout made while the owner is being created)
+// appears only with the owner, after it: mapped first, it would end up under the
+// owner on the display, and under window managers that stack a transient window by
+// its parent only when the parent is already there. A window shown with activation
+// wants an answer and appears at once.
+bool waitsForOwner(const WindowRecord* rec, bool activates) {
+  const WindowRecord* owner = isChildWindow(rec) ? nullptr : live(rec->owner);
+  return !activates && owner && owner->widget && owner->widget->isHidden();
+}
+
+void showOwnedWidgets(HWND owner) {
+  std::vector<HWND> windows = topLevelWindows(); // showing may run toolkit events
+  for (HWND w : windows) {
+    if (!live(w))
+      continue;
+    if (w->owner != owner || !(w->style & WS_VISIBLE) || !w->widget)
+      continue;
+    if (w->widget->isHidden())
+      w->widget->show();
+    else if (!offscreenPlatform())
+      w->widget->raise();
+    showOwnedWidgets(w);
+  }
+}
+
 } // namespace
 } // namespace user
 
@@ -313,7 +339,9 @@ BOOL ShowWindow(HWND window, int command) {
     SendMessage(window, WM_SHOWWINDOW, TRUE, 0);
   if (!live(window))
     return wasVisible;
-  if (rec->widget) {
+  bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
+                   command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE;
+  if (rec->widget && !waitsForOwner(rec, activates)) {
     if (command == SW_SHOWMAXIMIZED)
       rec->widget->showMaximized();
     else if (command == SW_SHOWMINIMIZED || command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE)
@@ -325,14 +353,14 @@ BOOL ShowWindow(HWND window, int command) {
     showTree(rec);
   if (!isChildWindow(rec)) {
     raiseTopLevel(window);
-    bool activates = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
-                     command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE;
     if (activates && IsWindowEnabled(window)) {
       if (!offscreenPlatform())
         rec->widget->raise();
       rec->widget->activateWindow();
       activateWindow(window);
     }
+    if (live(window) && rec->widget && !rec->widget->isHidden())
+      showOwnedWidgets(window);
   }
   return wasVisible;
 }
