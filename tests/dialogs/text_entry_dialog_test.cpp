@@ -90,4 +90,19 @@ TEST_F(TextEntryDialogTest, CancelEndsWithZeroAndKeepsThePreviousText) {
   EXPECT_EQ(stored(), std::string("x\0", 2));
 }
 
+// A text object counts its bytes in 16 bits: OK refuses a longer text, the
+// dialog stays open and Escape then cancels it.
+TEST_F(TextEntryDialogTest, ATextTooLongForAnObjectIsRefused) {
+  std::string lines;
+  for (int i = 0; i < 22000; ++i)
+    lines += "ab\r\n"; // 88,000 bytes
+  EXPECT_EQ(run([&](HWND dialog) {
+              SetDlgItemText(dialog, TEXT_EDIT_FIELD, lines.c_str());
+              SendMessage(dialog, WM_COMMAND, TEXT_EDIT_OK, 0);
+              ui::key(VK_ESCAPE);
+            }),
+            0);
+  EXPECT_EQ(newText().bytes, nullptr);
+}
+
 } // namespace
