@@ -4,6 +4,7 @@
 // to letter case, as on Windows. No Qt.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/accelerator.h"
@@ -17,6 +18,10 @@ void registerDialogResource(const char* name, DialogTemplate dialog);
 void registerCursorResource(const char* name, int hotX, int hotY, const BYTE* andPlane,
                             const BYTE* xorPlane);
 void registerIconResource(const char* name, const BYTE* andPlane, const BYTE* xorPlane);
+// A colour icon: `width` x `height` pixels row by row, top row first, as 0xAARRGGBB;
+// alpha 0 is transparent, anything else opaque. Windows whose class has it show it
+// as their window icon; icon controls draw it.
+void registerIconResourcePixels(const char* name, int width, int height, const uint32_t* argb);
 // `build` makes a new menu each time a window or LoadMenu asks for it.
 void registerMenuResource(const char* name, HMENU (*build)());
 void registerAcceleratorResource(const char* name, std::vector<ACCEL> entries);

@@ -96,6 +96,10 @@ std::vector<COLORREF> surfacePixels(HWND window, int* width, int* height);
 // window. Windows shown before reset() was first called are not seen.
 COLORREF screenPixel(int x, int y);
 
+// A pixel of the icon the toolkit shows for the window's top-level window, at the
+// icon's own size; 0xFFFFFFFF where it is transparent or there is no icon.
+COLORREF windowIconPixel(HWND window, int x, int y);
+
 // A picture of the window's whole top-level window as it looks, for a failed check.
 bool saveWindowPng(HWND window, const char* path);
 

@@ -5,9 +5,9 @@
 #include "resources/accelerators.h"
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
-#include "resources/icon_planes.h"
 #include "resources/icon_resource.h"
 #include "resources/main_menu.h"
+#include "resources/resource_pixels.h"
 #include "resources/text_edit_template.h"
 
 namespace {
@@ -23,8 +23,9 @@ void registerAll() {
   for (const char* cursor : {"MOVE_HAND", "STRETCH_HAND", "CROSS_CUR"})
     registerCursor(cursor);
   if (const IconResource* icon = findIconResource("QUILLORA")) {
-    IconPlanes planes = iconPlanes(*icon);
-    registerIconResource("QUILLORA", planes.andPlane, planes.xorPlane);
+    std::vector<uint32_t> pixels = iconToArgb32(*icon);
+    registerIconResourcePixels("QUILLORA", icon->picture.width, icon->picture.height,
+                               pixels.data());
   }
   registerDialogResource("CoordBox", coordBoxTemplate());
   registerDialogResource("AboutBox", aboutBoxTemplate());

@@ -1,6 +1,7 @@
 // Cursors from monochrome AND/XOR planes, by name and by hand.
 #include <QBitmap>
 #include <QImage>
+#include <vector>
 
 #include "platform/user/cursor_internal.h"
 #include "user_test_support.h"
@@ -29,6 +30,42 @@ TEST_F(CursorTest, PlanesMapToTheToolkitsBitmapAndMask) {
   EXPECT_TRUE(on(bits, 3) && !on(mask, 3));
   EXPECT_EQ(LoadCursor(reinterpret_cast<HINSTANCE>(1), "NoSuchCursor"), nullptr);
   EXPECT_FALSE(DestroyCursor(cursor)) << "a resource cursor lives as long as the program";
+}
+
+// Icons in colour and in black and white reach the windows of the classes that
+// name them, with their transparent pixels.
+TEST_F(CursorTest, ClassIconsBecomeWindowIcons) {
+  std::vector<uint32_t> colour(32 * 32, 0xFF0000FFu); // opaque blue
+  colour[0] = 0;                                      // transparent corner
+  colour[33] = 0xFFFF0000u;                           // red at (1, 1)
+  BYTE andPlane[128] = {}, xorPlane[128] = {};
+  andPlane[0] = 0x80; // transparent corner; black elsewhere
+  xorPlane[4] = 0x40; // white at (1, 1)
+  registerIconResourcePixels("Probe_Colour", 32, 32, colour.data());
+  registerIconResource("Probe_Mono", andPlane, xorPlane);
+  struct Case {
+    const char* icon;
+    COLORREF body, atOneOne;
+  } cases[] = {{"PROBE_COLOUR", RGB(0, 0, 255), RGB(255, 0, 0)},
+               {"PROBE_MONO", RGB(0, 0, 0), RGB(255, 255, 255)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hIcon = LoadIcon(reinterpret_cast<HINSTANCE>(1), c.icon);
+    wc.lpszClassName = c.icon;
+    ASSERT_NE(wc.hIcon, nullptr);
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND window = CreateWindow(c.icon, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
+                               nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ui::windowIconPixel(window, 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(ui::windowIconPixel(window, 1, 1), c.atOneOne);
+    EXPECT_EQ(ui::windowIconPixel(window, 31, 31), c.body);
+    EXPECT_EQ(ui::windowIconPixel(window, 32, 0), 0xFFFFFFFFu) << "32 pixels wide";
+    DestroyWindow(window);
+    UnregisterClass(c.icon, nullptr);
+  }
 }
 
 TEST_F(CursorTest, ShowCursorCountsAndCreateCursorChecksItsArguments) {

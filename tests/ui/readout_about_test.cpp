@@ -1,4 +1,7 @@
 // The coordinate readout on the caption bar, Show Coord, and the About box.
+#include <iterator>
+#include <vector>
+
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
 #include "resources/coord_box_template.h"
@@ -144,6 +147,29 @@ TEST_F(ReadoutTest, BoxMovesWithTheFrameButNotWhenOnlyItsRightEdgeMoves) {
   MoveWindow(frame, f.left - 40, f.top, f.right - f.left + 40, f.bottom - f.top, TRUE);
   pump();
   expectOnCaption();
+}
+
+// The program's icon in its colours: the frame's window icon and the About box's.
+TEST_F(ReadoutTest, ProgramIconInColour) {
+  struct Pixel {
+    int x, y;
+    COLORREF colour;
+  } pixels[] = {{5, 6, RGB(0, 0, 255)}, {29, 1, RGB(255, 0, 0)}, {6, 19, RGB(0, 255, 0)}};
+  for (const Pixel& p : pixels)
+    EXPECT_EQ(ui::windowIconPixel(frame, p.x, p.y), p.colour) << p.x << "," << p.y;
+  EXPECT_EQ(ui::windowIconPixel(frame, 0, 0), 0xFFFFFFFFu) << "transparent";
+
+  std::vector<COLORREF> shown;
+  ui::expectDialog("ABOUT", [&](HWND dialog) {
+    HWND icon = GetDlgItem(dialog, -1); // the first item
+    for (const Pixel& p : pixels)
+      shown.push_back(ui::surfacePixel(icon, p.x, p.y));
+    ui::key(VK_RETURN);
+  });
+  ASSERT_TRUE(choose("Help", "About ..."));
+  ASSERT_EQ(shown.size(), std::size(pixels));
+  for (size_t i = 0; i < shown.size(); ++i)
+    EXPECT_EQ(shown[i], pixels[i].colour) << "About box, " << pixels[i].x << "," << pixels[i].y;
 }
 
 TEST_F(ReadoutTest, AboutBoxClosesOnlyWithOk) {

@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <QPixmap>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/user/cursor_internal.h"
 #include "platform/user/names.h"
 #include "platform/user/resource_table.h"
+#include "platform/user/window_system_internal.h"
 
 namespace user {
 namespace {
@@ -89,6 +91,23 @@ void registerIconResource(const char* name, const BYTE* andPlane, const BYTE* xo
   if (!andPlane || !xorPlane)
     return;
   tables().icons[key(name)].reset(makeMonochromeCursor(-1, -1, 32, 32, andPlane, xorPlane, 4));
+}
+
+void registerIconResourcePixels(const char* name, int width, int height, const uint32_t* argb) {
+  if (!argb || width <= 0 || height <= 0)
+    return;
+  ensureWindowSystem(); // pixmaps need the toolkit
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = argb[static_cast<size_t>(y) * static_cast<size_t>(width) + x];
+      image.setPixel(x, y, qAlpha(p) ? (p | 0xFF000000u) : 0u);
+    }
+  auto* icon = new CursorRecord;
+  icon->image = image;
+  icon->cursor = QCursor(QPixmap::fromImage(image), width / 2, height / 2);
+  icon->owned = true;
+  tables().icons[key(name)].reset(icon);
 }
 
 void registerMenuResource(const char* name, HMENU (*build)()) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -622,6 +623,20 @@ COLORREF screenPixel(int x, int y) {
     return RGB(qRed(p), qGreen(p), qBlue(p));
   }
   return 0xFFFFFFFF;
+}
+
+COLORREF windowIconPixel(HWND window, int x, int y) {
+  WindowRecord* rec = live(topLevelOf(window));
+  if (!rec || !rec->widget)
+    return 0xFFFFFFFF;
+  QIcon icon = rec->widget->windowIcon();
+  if (icon.isNull() || icon.availableSizes().isEmpty())
+    return 0xFFFFFFFF;
+  QImage image = icon.pixmap(icon.availableSizes().first()).toImage();
+  if (!image.rect().contains(x, y) || qAlpha(image.pixel(x, y)) == 0)
+    return 0xFFFFFFFF;
+  QRgb p = image.pixel(x, y);
+  return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
 bool saveWindowPng(HWND window, const char* path) {
