@@ -118,9 +118,11 @@ TEST(PaletteBitmaps, CurrentFacesShowTheSameSymbolPushedInAndWhite) {
 }
 
 TEST(PaletteBitmaps, EveryToolShowsItsOwnSymbol) {
-  std::set<std::vector<uint8_t>> faces;
-  for (const char* tool : TOOLS)
-    faces.insert(bitmap(tool).pixels);
+  std::set<std::string> faces; // the pixels as bytes
+  for (const char* tool : TOOLS) {
+    const std::vector<uint8_t>& pixels = bitmap(tool).pixels;
+    faces.emplace(pixels.begin(), pixels.end());
+  }
   EXPECT_EQ(faces.size(), std::size(TOOLS));
 }
 
