@@ -364,6 +364,36 @@ TEST_F(Raster, DashPhaseRunsOnAcrossLineToSegments) {
   DeleteObject(dot);
 }
 
+// A line to the point it starts from: nothing with a one-pixel pen, and the dash
+// phase runs on as if it were not there; a wide pen leaves a dot.
+TEST_F(Raster, LineToTheCurrentPositionPaintsOnlyAWidePensDot) {
+  struct Row {
+    int style, width;
+    const char* picture;
+  } rows[] = {
+      {PS_DOT, 0, "###...##.\n.........\n.........\n.........\n.........\n.........\n.........\n"},
+      {PS_SOLID, 0,
+       "########.\n.........\n.........\n.........\n.........\n.........\n.........\n"},
+      {PS_SOLID, 3,
+       "#########\n#########\n.........\n.........\n...###...\n...###...\n...###...\n"},
+  };
+  for (const Row& r : rows) {
+    PatBlt(dc, 0, 0, 32, 32, WHITENESS);
+    HPEN pen = CreatePen(r.style, r.width, kBlack);
+    SelectObject(dc, pen);
+    SetBkMode(dc, TRANSPARENT);
+    MoveTo(dc, 0, 0);
+    LineTo(dc, 2, 0);
+    LineTo(dc, 2, 0);
+    LineTo(dc, 8, 0);
+    MoveTo(dc, 4, 5);
+    LineTo(dc, 4, 5);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    EXPECT_EQ(picture(kWhite, 9, 7), r.picture) << r.style << "/" << r.width;
+  }
+}
+
 void zoom(HDC dc, int windowExt, int viewportExt) {
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowExt(dc, windowExt, windowExt);

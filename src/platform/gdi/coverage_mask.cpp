@@ -74,8 +74,11 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
       paints[x] = brushColorAt(style, x, row, monochrome, &color[x]);
   }
   tileRowsReady_ |= 1u << row;
-  if (std::all_of(paints, paints + 8, [](bool p) { return p; }))
+  if (std::all_of(paints, paints + 8, [](bool p) { return p; })) {
     tileRowsFull_ |= 1u << row;
+    for (int i = 0; i < 16; ++i)
+      tileRun_[row][i] = 0xFF000000u | color[i & 7];
+  }
 }
 
 CoverageMask::CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome)
@@ -161,8 +164,13 @@ void CoverageMask::paint(int y, int x0, int x1, uint8_t cls) {
   prepareTileRow(*style_, monochrome_, y);
   const uint32_t* colors = tileColor_ + (y & 7) * 8;
   if (tileRowsFull_ & (1u << (y & 7))) {
-    for (int x = x0; x <= x1; ++x)
-      line[x] = 0xFF000000u | colors[x & 7];
+    // Eight pixels at a time from the doubled row, which starts at any phase.
+    const uint32_t* run = tileRun_[y & 7];
+    int x = x0;
+    for (; x + 8 <= x1 + 1; x += 8)
+      std::memcpy(line + x, run + (x & 7), 8 * sizeof(uint32_t));
+    for (; x <= x1; ++x)
+      line[x] = run[x & 7];
     return;
   }
   const bool* paints = tilePaints_ + (y & 7) * 8;

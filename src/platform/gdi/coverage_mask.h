@@ -85,6 +85,8 @@ private:
   mutable unsigned tileRowsFull_ = 0; // rows where every pixel paints
   mutable uint32_t tileColor_[64];
   mutable bool tilePaints_[64];
+  // Full rows twice over with the alpha bits, for painting whole spans.
+  mutable uint32_t tileRun_[8][16];
   void allocateCells();
 };
 

@@ -92,14 +92,20 @@ void fitIsotropic(DcState& s) {
   }
 }
 
+DevicePen devicePenOf(const DcState& s) {
+  DevicePen pen;
+  pen.style = static_cast<int>(s.pen->pen.lopnStyle);
+  if (pen.style == PS_INSIDEFRAME || pen.style < 0 || pen.style > PS_INSIDEFRAME)
+    pen.style = PS_SOLID;
+  pen.width = devicePenWidth(s, s.pen->pen.lopnWidth.x);
+  pen.color = s.pen->pen.lopnColor;
+  return pen;
+}
+
 DrawStyle drawStyleOf(const DeviceContext& dc) {
   const DcState& s = dc.state;
   DrawStyle st;
-  st.pen.style = static_cast<int>(s.pen->pen.lopnStyle);
-  if (st.pen.style == PS_INSIDEFRAME || st.pen.style < 0 || st.pen.style > PS_INSIDEFRAME)
-    st.pen.style = PS_SOLID;
-  st.pen.width = devicePenWidth(s, s.pen->pen.lopnWidth.x);
-  st.pen.color = s.pen->pen.lopnColor;
+  st.pen = devicePenOf(s);
   st.brush = deviceBrushOf(*s.brush.get());
   st.rop2 = (s.rop2 >= R2_BLACK && s.rop2 <= R2_WHITE) ? s.rop2 : R2_COPYPEN;
   st.bkMode = s.bkMode;

@@ -95,8 +95,9 @@ int logicalFromDeviceY(const DcState& s, int length);
 // MM_ISOTROPIC: shrinks one viewport extent so both axes scale alike.
 void fitIsotropic(DcState& s);
 
-// The device style of the current state.
+// The device style of the current state, and its pen alone.
 DrawStyle drawStyleOf(const DeviceContext& dc);
+DevicePen devicePenOf(const DcState& s);
 
 // The screen's size for GetDeviceCaps on display DCs.
 void screenMetrics(int* widthPx, int* heightPx, int* dpiX, int* dpiY);

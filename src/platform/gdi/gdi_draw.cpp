@@ -32,6 +32,14 @@ std::vector<POINT> devicePoints(const DcState& s, const POINT* points, int count
   return out;
 }
 
+// On a raster surface a one-pixel line that starts and ends on one device pixel
+// paints nothing and leaves the dash phase as it was. Zoomed-out splines are full of
+// them, so they are not even handed to the device. (A vector device may still show
+// a dot for them.)
+bool paintsNothing(const DeviceContext& dc, POINT from, POINT to) {
+  return from == to && !gdi::devicePenOf(dc.state).isWide() && dc.backend->rasterImage();
+}
+
 MetaCall pointsCall(MetaCall::Op op, const POINT* points, int count) {
   MetaCall call = gdi::metaCall(op);
   call.points.assign(points, points + count);
@@ -89,7 +97,8 @@ BOOL LineTo(HDC handle, int x, int y) {
   if (dc) {
     const DcState& s = dc->state;
     const POINT line[2] = {gdi::toDevice(s, s.position.x, s.position.y), gdi::toDevice(s, x, y)};
-    dc->backend->polyline(line, 2, gdi::drawStyleOf(*dc), &dc->state.stylePosition);
+    if (!paintsNothing(*dc, line[0], line[1]))
+      dc->backend->polyline(line, 2, gdi::drawStyleOf(*dc), &dc->state.stylePosition);
   }
   handle->state.position = {x, y};
   return TRUE;

@@ -64,9 +64,12 @@ double pseudoAngle(double u, double v) {
 
 // Boundary pixels in walking order: counter-clockwise about `centre` from the
 // direction `start`.
-// Only pixels inside `limit` are listed. The result lives until the next call.
+// Only pixels inside `limit` for which keep(x, y) holds are listed (leaving the others
+// out before sorting gives the same order as after). The result lives until the next
+// call.
+template <typename Keep>
 const std::vector<OutlinePixel>& orderedBoundary(const SpanRegion& region, PathPoint centre,
-                                                 PathPoint start, const RECT& limit) {
+                                                 PathPoint start, const RECT& limit, Keep&& keep) {
   thread_local std::vector<OutlinePixel> pixels;
   pixels.clear();
   const double startAngle = pseudoAngle(start.x, start.y);
@@ -74,6 +77,8 @@ const std::vector<OutlinePixel>& orderedBoundary(const SpanRegion& region, PathP
   forBoundary(region, std::max(region.firstRow(), limit.top), std::min(last, limit.bottom - 1),
               [&](int y, int x0, int x1) {
                 for (int x = std::max(x0, limit.left); x <= std::min(x1, limit.right - 1); ++x) {
+                  if (!keep(x, y))
+                    continue;
                   const double u = x + 0.5 - centre.x, v = centre.y - (y + 0.5);
                   double a = pseudoAngle(u, v) - startAngle;
                   if (a < 0)
@@ -163,7 +168,8 @@ void RasterBackend::closedFigure(RECT box, const DrawStyle& style, Build&& build
       const PathPoint centre{(figure.left + figure.right) / 2.0,
                              (figure.top + figure.bottom) / 2.0};
       const auto& pixels =
-          orderedBoundary(region, centre, startDirection, wholeOutline ? figure : area);
+          orderedBoundary(region, centre, startDirection, wholeOutline ? figure : area,
+                          [](int, int) { return true; });
       long position = 0;
       for (const OutlinePixel& p : pixels)
         markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
@@ -214,6 +220,9 @@ void copyThinSegment(QImage& image, bool monochrome, POINT a, POINT b, RECT clip
 void RasterBackend::polyline(const POINT* points, int count, const DrawStyle& style,
                              long* stylePosition) {
   if (!image_ || count < 2 || style.pen.isNull())
+    return;
+  // A thin line of no length paints nothing and leaves the dash phase alone.
+  if (count == 2 && points[0] == points[1] && !style.pen.isWide())
     return;
   if (count == 2 && style.rop2 == R2_COPYPEN && !style.pen.isWide()) {
     copyThinSegment(*image_, monochrome_, points[0], points[1], clipOf(style), style,
@@ -400,9 +409,8 @@ void RasterBackend::arc(ArcKind kind, RECT box, POINT start, POINT end, const Dr
       const PathPoint centre{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0};
       long position = 0;
       for (const OutlinePixel& p :
-           orderedBoundary(region, centre, startDirection, wholeOutline ? box : area))
-        if (inSector(p.x, p.y))
-          markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
+           orderedBoundary(region, centre, startDirection, wholeOutline ? box : area, inSector))
+        markPenPixel(mask, style.pen, style.bkMode == OPAQUE, position++, p.x, p.y);
     }
   }
   mask.composite(*image_, style, monochrome_);

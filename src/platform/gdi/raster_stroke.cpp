@@ -71,6 +71,9 @@ struct Range {
   bool empty() const { return lo > hi; }
 };
 
+// Keeps pixels whose centres lie on the pen's edge mathematically.
+constexpr double kCapsuleTolerance = 1e-7;
+
 // The px with lo <= coef*px + constant <= hi.
 Range linearRange(double coef, double constant, double lo, double hi) {
   Range r;
@@ -96,41 +99,52 @@ Range discRow(double cx, double cy, double radius, double py) {
   return {cx - h, cx + h};
 }
 
-// The part of the row through py within `radius` of segment a-b.
-Range capsuleRow(PathPoint a, PathPoint b, double radius, double py) {
-  Range out{1, 0};
-  auto unite = [&](Range r) {
-    if (r.empty())
-      return;
-    if (out.empty())
-      out = r;
-    else
-      out = {std::min(out.lo, r.lo), std::max(out.hi, r.hi)};
-  };
-  unite(discRow(a.x, a.y, radius, py));
-  unite(discRow(b.x, b.y, radius, py));
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  if (len2 > 1e-9) { // shorter segments are covered by their end discs
-    const double len = std::sqrt(len2);
+// One segment of a wide path, with what its rows share worked out once.
+struct Capsule {
+  PathPoint a, b;
+  double radius; // the pen's half width with the tolerance
+  double dx, dy, len2, len;
+  Capsule(PathPoint from, PathPoint to, double r)
+      : a(from), b(to), radius(r), dx(to.x - from.x), dy(to.y - from.y), len2(dx * dx + dy * dy),
+        len(len2 > 1e-9 ? std::sqrt(len2) : 0) {}
+  // The band between the end discs along row py; empty for segments shorter than
+  // that, which their end discs cover.
+  Range bandRow(double py) const {
+    if (len2 <= 1e-9)
+      return {1, 0};
     // cross(d, P - A) = dx*(py - ay) - dy*(px - ax), within +-radius*len
     const Range across = linearRange(-dy, dx * (py - a.y) + dy * a.x, -radius * len, radius * len);
     // dot(d, P - A) = dx*(px - ax) + dy*(py - ay), within [0, len2]
     const Range along = linearRange(dx, dy * (py - a.y) - dx * a.x, 0, len2);
-    Range band{std::max(across.lo, along.lo), std::min(across.hi, along.hi)};
-    unite(band);
+    return {std::max(across.lo, along.lo), std::min(across.hi, along.hi)};
+  }
+};
+
+// The hull of the non-empty ranges among the three (a capsule's row is one interval).
+Range unite(Range first, Range second, Range third) {
+  Range out{1, 0};
+  for (const Range& r : {first, second, third}) {
+    if (r.empty())
+      continue;
+    out = out.empty() ? r : Range{std::min(out.lo, r.lo), std::max(out.hi, r.hi)};
   }
   return out;
 }
 
-void markCapsule(CoverageMask& mask, PathPoint a, PathPoint b, double radius) {
+// Every pixel whose centre lies within the radius of the segment: its two end discs
+// and the band between them, row by row.
+void markCapsule(CoverageMask& mask, const Capsule& c, double halfWidth) {
   const RECT& area = mask.area();
-  const int y0 = std::max(area.top, static_cast<int>(std::floor(std::min(a.y, b.y) - radius)) - 1);
-  const int y1 =
-      std::min(area.bottom - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + radius)) + 1);
-  const double eps = 1e-7;
+  // Rows whose centres lie half a pixel or more beyond the pen's reach hold nothing,
+  // also in floating point.
+  const int y0 =
+      std::max(area.top, static_cast<int>(std::floor(std::min(c.a.y, c.b.y) - halfWidth)));
+  const int y1 = std::min(area.bottom - 1,
+                          static_cast<int>(std::ceil(std::max(c.a.y, c.b.y) + halfWidth)) - 1);
   for (int y = y0; y <= y1; ++y) {
-    const Range r = capsuleRow(a, b, radius + eps, y + 0.5);
+    const double py = y + 0.5;
+    const Range r = unite(discRow(c.a.x, c.a.y, c.radius, py), discRow(c.b.x, c.b.y, c.radius, py),
+                          c.bandRow(py));
     if (r.empty())
       continue;
     const double lo = std::ceil(r.lo - 0.5), hi = std::floor(r.hi - 0.5);
@@ -146,15 +160,18 @@ void markCapsule(CoverageMask& mask, PathPoint a, PathPoint b, double radius) {
 void markWidePath(CoverageMask& mask, const std::vector<PathPoint>& path, bool closed, int width) {
   if (path.empty() || mask.isEmpty())
     return;
-  const double radius = width / 2.0;
+  const double halfWidth = width / 2.0;
   const double shift = (width % 2 == 0) ? -0.5 : 0.0;
   auto at = [&](size_t i) { return PathPoint{path[i].x + shift, path[i].y + shift}; };
+  auto segment = [&](size_t from, size_t to) {
+    markCapsule(mask, Capsule(at(from), at(to), halfWidth + kCapsuleTolerance), halfWidth);
+  };
   if (path.size() == 1)
-    markCapsule(mask, at(0), at(0), radius);
+    segment(0, 0);
   for (size_t i = 0; i + 1 < path.size(); ++i)
-    markCapsule(mask, at(i), at(i + 1), radius);
+    segment(i, i + 1);
   if (closed && path.size() > 2)
-    markCapsule(mask, at(path.size() - 1), at(0), radius);
+    segment(path.size() - 1, 0);
 }
 
 std::vector<PathPoint> centresOf(const POINT* points, int count) {

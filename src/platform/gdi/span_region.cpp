@@ -122,6 +122,17 @@ RECT normalised(RECT r) {
   return r;
 }
 
+// std::ceil and std::floor to int for values well inside the int range (device
+// coordinates are): one conversion each way instead of the generic rounding.
+int ceilToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+int floorToInt(double v) {
+  const int i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
 // The pixels of a row inside a rounded box: the pixel centre px (continuous device
 // coordinates) lies within [left + inset, right - inset].
 bool roundRectRow(const RECT& b, double rx, double ry, int y, Interval* iv) {
@@ -144,8 +155,8 @@ bool roundRectRow(const RECT& b, double rx, double ry, int y, Interval* iv) {
   }
   // A tiny tolerance keeps pixels whose centre lies on the curve mathematically.
   const double eps = 1e-9;
-  iv->lo = static_cast<int>(std::ceil(b.left + inset - 0.5 - eps));
-  iv->hi = static_cast<int>(std::floor(b.right - inset - 0.5 + eps));
+  iv->lo = ceilToInt(b.left + inset - 0.5 - eps);
+  iv->hi = floorToInt(b.right - inset - 0.5 + eps);
   return iv->lo <= iv->hi;
 }
 
@@ -288,6 +299,38 @@ void arcRegion(SpanRegion& out, ArcKind kind, RECT box, POINT start, POINT end, 
   });
 }
 
+namespace {
+
+// A polygon side's crossing with the rows it spans: the first pixel centre at or right
+// of it, ceil(num / den), stepped from row to row in exact integers (num grows by dx
+// per row) rather than divided afresh for every row.
+struct SideCrossing {
+  int fromRow, toRow;          // rows fromRow .. toRow - 1
+  int64_t den, q, rem, dq, dr; // q = ceil(num / den), rem = num - q * den in (-den, 0]
+
+  SideCrossing(POINT a, POINT b, int firstRow) {
+    if (a.y > b.y)
+      std::swap(a, b);
+    fromRow = std::max(a.y, firstRow);
+    toRow = b.y;
+    den = int64_t{b.y} - a.y;
+    const int64_t dx = int64_t{b.x} - a.x;
+    const int64_t num = int64_t{a.x} * den + (int64_t{fromRow} - a.y) * dx;
+    q = ceilDiv(num, den);
+    rem = num - q * den;
+    dq = floorDiv(dx, den);
+    dr = dx - dq * den; // in [0, den)
+  }
+  void nextRow() {
+    const int64_t t = rem + dr;
+    const bool carry = t > 0;
+    q += dq + (carry ? 1 : 0);
+    rem = carry ? t - den : t;
+  }
+};
+
+} // namespace
+
 void polygonRegion(SpanRegion& out, const POINT* points, int count, int rowFrom, int rowTo) {
   int top = INT_MAX, bottom = INT_MIN;
   for (int i = 0; i < count; ++i) {
@@ -296,20 +339,21 @@ void polygonRegion(SpanRegion& out, const POINT* points, int count, int rowFrom,
   }
   rowFrom = std::max(rowFrom, top);
   rowTo = std::min(rowTo, bottom - 1);
+  thread_local std::vector<SideCrossing> sides;
   thread_local std::vector<int> crossings;
+  sides.clear();
+  for (int i = 0; i < count; ++i) {
+    const POINT a = points[i], b = points[(i + 1) % count];
+    if (a.y != b.y && std::max(a.y, b.y) > rowFrom && std::min(a.y, b.y) <= rowTo)
+      sides.emplace_back(a, b, rowFrom);
+  }
   buildRows(out, rowFrom, rowTo, [&](int y, SpanRegion& region) {
     crossings.clear();
-    for (int i = 0; i < count; ++i) {
-      POINT a = points[i], b = points[(i + 1) % count];
-      if (a.y == b.y)
+    for (SideCrossing& side : sides) {
+      if (y < side.fromRow || y >= side.toRow)
         continue;
-      if (a.y > b.y)
-        std::swap(a, b);
-      if (y < a.y || y >= b.y)
-        continue;
-      const int64_t den = int64_t{b.y} - a.y;
-      const int64_t num = int64_t{a.x} * den + (int64_t{y} - a.y) * (int64_t{b.x} - a.x);
-      crossings.push_back(clampInt(ceilDiv(num, den)));
+      crossings.push_back(clampInt(side.q));
+      side.nextRow();
     }
     std::sort(crossings.begin(), crossings.end());
     for (size_t i = 0; i + 1 < crossings.size(); i += 2)
