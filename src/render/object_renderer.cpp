@@ -229,14 +229,23 @@ void drawOne(HDC dc, const DrawObject* obj, const RECT* visible) {
   }
 }
 
+// Starts loading a record's first two cache lines (its fields) from memory. A
+// drawing's records lie scattered over the heap, and a repaint visits thousands.
+void prefetchRecord(const DrawObject* obj) {
+  __builtin_prefetch(obj);
+  __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
+}
+
 // `visible` is null when nothing is culled.
 void drawWalk(HDC dc, const DrawObject* first, bool wholeChain, bool viaSelection,
               const RECT* visible) {
-  for (const DrawObject* obj = first; obj;
-       obj = wholeChain ? (viaSelection ? obj->selNext : obj->next) : nullptr) {
-    if (visible && !boundsTouchRect(obj, *visible))
-      continue;
-    drawOne(dc, obj, visible);
+  for (const DrawObject* obj = first; obj;) {
+    const DrawObject* following = wholeChain ? (viaSelection ? obj->selNext : obj->next) : nullptr;
+    if (following)
+      prefetchRecord(following); // while this one is drawn
+    if (!visible || boundsTouchRect(obj, *visible))
+      drawOne(dc, obj, visible);
+    obj = following;
   }
 }
 

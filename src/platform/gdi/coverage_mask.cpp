@@ -73,12 +73,11 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
     for (int x = 0; x < 8; ++x)
       paints[x] = brushColorAt(style, x, row, monochrome, &color[x]);
   }
+  for (int x = 0; x < 8; ++x)
+    color[x] |= 0xFF000000u; // stored as surface pixels
   tileRowsReady_ |= 1u << row;
-  if (std::all_of(paints, paints + 8, [](bool p) { return p; })) {
+  if (std::all_of(paints, paints + 8, [](bool p) { return p; }))
     tileRowsFull_ |= 1u << row;
-    for (int i = 0; i < 16; ++i)
-      tileRun_[row][i] = 0xFF000000u | color[i & 7];
-  }
 }
 
 CoverageMask::CoverageMask(RECT area, QImage* image, const DrawStyle& style, bool monochrome)
@@ -164,19 +163,20 @@ void CoverageMask::paint(int y, int x0, int x1, uint8_t cls) {
   prepareTileRow(*style_, monochrome_, y);
   const uint32_t* colors = tileColor_ + (y & 7) * 8;
   if (tileRowsFull_ & (1u << (y & 7))) {
-    // Eight pixels at a time from the doubled row, which starts at any phase.
-    const uint32_t* run = tileRun_[y & 7];
+    // From the first multiple of 8 on, the row's eight colours go in a block.
     int x = x0;
+    for (; x <= x1 && (x & 7); ++x)
+      line[x] = colors[x & 7];
     for (; x + 8 <= x1 + 1; x += 8)
-      std::memcpy(line + x, run + (x & 7), 8 * sizeof(uint32_t));
+      std::memcpy(line + x, colors, 8 * sizeof(uint32_t));
     for (; x <= x1; ++x)
-      line[x] = run[x & 7];
+      line[x] = colors[x & 7];
     return;
   }
   const bool* paints = tilePaints_ + (y & 7) * 8;
   for (int x = x0; x <= x1; ++x)
     if (paints[x & 7])
-      line[x] = 0xFF000000u | colors[x & 7];
+      line[x] = colors[x & 7];
 }
 
 void CoverageMask::composite(QImage& image, const DrawStyle& style, bool monochrome) const {
@@ -212,7 +212,7 @@ void CoverageMask::composite(QImage& image, const DrawStyle& style, bool monochr
         const int k = (y & 7) * 8 + ((area_.left + i) & 7);
         if (!tilePaints_[k])
           continue;
-        src = tileColor_[k];
+        src = tileColor_[k] & kColorBits;
       }
       line[i] = 0xFF000000u | (copy ? src : applyRop2(rop, src, line[i] & kColorBits));
     }

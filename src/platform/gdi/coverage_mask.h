@@ -83,10 +83,8 @@ private:
   // clearing for the many masks that never use them.
   mutable unsigned tileRowsReady_ = 0;
   mutable unsigned tileRowsFull_ = 0; // rows where every pixel paints
-  mutable uint32_t tileColor_[64];
+  mutable uint32_t tileColor_[64];    // with the alpha bits, as surface pixels
   mutable bool tilePaints_[64];
-  // Full rows twice over with the alpha bits, for painting whole spans.
-  mutable uint32_t tileRun_[8][16];
   void allocateCells();
 };
 

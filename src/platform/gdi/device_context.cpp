@@ -56,13 +56,6 @@ RECT toDeviceBox(const DcState& s, int left, int top, int right, int bottom) {
   return r;
 }
 
-int devicePenWidth(const DcState& s, int width) {
-  if (width <= 0)
-    return 1;
-  const int64_t w = std::llabs(int64_t{width} * s.viewportExt.x / safeExt(s.windowExt.x));
-  return w < 1 ? 1 : clampToDevice(w);
-}
-
 int deviceHeight(const DcState& s, int height) {
   const int64_t h = std::llabs(int64_t{height} * s.viewportExt.y / safeExt(s.windowExt.y));
   return clampToDevice(height < 0 ? -h : h);
@@ -90,16 +83,6 @@ void fitIsotropic(DcState& s) {
     const int64_t v = std::llabs(wy * s.viewportExt.x / wx);
     s.viewportExt.y = clampToInt(s.viewportExt.y < 0 ? -v : v);
   }
-}
-
-DevicePen devicePenOf(const DcState& s) {
-  DevicePen pen;
-  pen.style = static_cast<int>(s.pen->pen.lopnStyle);
-  if (pen.style == PS_INSIDEFRAME || pen.style < 0 || pen.style > PS_INSIDEFRAME)
-    pen.style = PS_SOLID;
-  pen.width = devicePenWidth(s, s.pen->pen.lopnWidth.x);
-  pen.color = s.pen->pen.lopnColor;
-  return pen;
 }
 
 DrawStyle drawStyleOf(const DeviceContext& dc) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -87,7 +88,14 @@ POINT toLogical(const DcState& s, int x, int y);
 // Device rectangle of a logical box, normalised.
 RECT toDeviceBox(const DcState& s, int left, int top, int right, int bottom);
 // A logical pen width in device pixels: 0 stays 1, others scale by the x extents.
-int devicePenWidth(const DcState& s, int width);
+// Inline, like devicePenOf: every line drawn asks.
+inline int devicePenWidth(const DcState& s, int width) {
+  if (width <= 0)
+    return 1;
+  const int64_t wx = s.windowExt.x == 0 ? 1 : s.windowExt.x;
+  const int64_t w = std::llabs(divideTowardZero(int64_t{width} * s.viewportExt.x, wx));
+  return w < 1 ? 1 : clampToDevice(w);
+}
 // A logical length along y (font heights) in device pixels, sign kept.
 int deviceHeight(const DcState& s, int height);
 int logicalFromDeviceX(const DcState& s, int length);
@@ -97,7 +105,15 @@ void fitIsotropic(DcState& s);
 
 // The device style of the current state, and its pen alone.
 DrawStyle drawStyleOf(const DeviceContext& dc);
-DevicePen devicePenOf(const DcState& s);
+inline DevicePen devicePenOf(const DcState& s) {
+  DevicePen pen;
+  pen.style = static_cast<int>(s.pen->pen.lopnStyle);
+  if (pen.style == PS_INSIDEFRAME || pen.style < 0 || pen.style > PS_INSIDEFRAME)
+    pen.style = PS_SOLID;
+  pen.width = devicePenWidth(s, s.pen->pen.lopnWidth.x);
+  pen.color = s.pen->pen.lopnColor;
+  return pen;
+}
 
 // The screen's size for GetDeviceCaps on display DCs.
 void screenMetrics(int* widthPx, int* heightPx, int* dpiX, int* dpiY);

@@ -199,6 +199,7 @@ void copyThinSegment(QImage& image, bool monochrome, POINT a, POINT b, RECT clip
   const uint32_t penColor = 0xFF000000u | deviceColor(pen.color, monochrome);
   const uint32_t gapColor = 0xFF000000u | deviceColor(style.bkColor, monochrome);
   const bool styled = pen.isStyled(), opaqueGaps = style.bkMode == OPAQUE;
+  const uint32_t dashes = dashMask(pen.style);
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   bresenham(a, b, false, [&](int x, int y) {
@@ -206,7 +207,7 @@ void copyThinSegment(QImage& image, bool monochrome, POINT a, POINT b, RECT clip
     if (x < box.left || x >= box.right || y < box.top || y >= box.bottom)
       return;
     uint32_t& pixel = reinterpret_cast<uint32_t*>(bits + y * stride)[x];
-    if (!styled || stylePixelOn(pen.style, at))
+    if (!styled || dashPixelOn(dashes, at))
       pixel = penColor;
     else if (opaqueGaps)
       pixel = gapColor;

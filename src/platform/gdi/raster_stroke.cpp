@@ -1,8 +1,11 @@
 #include "platform/gdi/raster_stroke.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+
+#include "platform/gdi/span_region.h"
 
 namespace gdi {
 
@@ -37,19 +40,31 @@ const DashPattern* patternOf(int style) {
 
 } // namespace
 
-bool stylePixelOn(int penStyle, long position) {
-  const DashPattern* p = patternOf(penStyle);
-  if (!p)
-    return true;
-  long at = position % p->period;
-  if (at < 0)
-    at += p->period;
-  for (int i = 0; i < p->count; ++i) {
-    if (at < p->runs[i])
+namespace {
+
+bool patternPixelOn(const DashPattern& p, int at) {
+  for (int i = 0; i < p.count; ++i) {
+    if (at < p.runs[i])
       return i % 2 == 0;
-    at -= p->runs[i];
+    at -= p.runs[i];
   }
   return true;
+}
+
+} // namespace
+
+uint32_t dashMask(int penStyle) {
+  static const auto masks = [] {
+    std::array<uint32_t, PS_DASHDOTDOT + 1> out{};
+    for (int style = 0; style <= PS_DASHDOTDOT; ++style) {
+      const DashPattern* p = patternOf(style);
+      for (int at = 0; at < kDashMaskPeriod; ++at)
+        if (!p || patternPixelOn(*p, at % p->period))
+          out[style] |= 1u << at;
+    }
+    return out;
+  }();
+  return penStyle >= 0 && penStyle <= PS_DASHDOTDOT ? masks[penStyle] : 0xFFFFFF;
 }
 
 void markThinPolyline(CoverageMask& mask, const POINT* points, int count, bool closed,
@@ -131,10 +146,49 @@ Range unite(Range first, Range second, Range third) {
   return out;
 }
 
+// A wide path's pen spans gathered row by row over its segments. Neighbouring
+// segments cover mostly the same pixels of a row, so a span that meets the row's
+// gathered one joins it; only a span apart from it has the gathered one marked.
+// Marking is idempotent, so the pixels come out the same, each marked about once.
+class RowSpans {
+public:
+  explicit RowSpans(CoverageMask& mask) : mask_(mask), top_(mask.area().top) {
+    pending_.assign(static_cast<size_t>(std::max(0, mask.area().bottom - top_)), Span{1, 0});
+  }
+  ~RowSpans() {
+    for (size_t i = 0; i < pending_.size(); ++i)
+      markPending(top_ + static_cast<int>(i));
+  }
+  RowSpans(const RowSpans&) = delete;
+  RowSpans& operator=(const RowSpans&) = delete;
+
+  void add(int y, int x0, int x1) {
+    Span& p = pending_[y - top_];
+    if (p.x0 <= p.x1 && x0 <= p.x1 + 1 && x1 >= p.x0 - 1) {
+      p = {std::min(p.x0, x0), std::max(p.x1, x1)};
+      return;
+    }
+    markPending(y);
+    p = {x0, x1};
+  }
+
+private:
+  void markPending(int y) {
+    const Span& p = pending_[y - top_];
+    if (p.x0 <= p.x1)
+      mask_.markSpan(y, p.x0, p.x1, kPen);
+  }
+  CoverageMask& mask_;
+  int top_;
+  // One wide path at a time: the storage is reused.
+  static thread_local std::vector<Span> pending_;
+};
+
+thread_local std::vector<Span> RowSpans::pending_;
+
 // Every pixel whose centre lies within the radius of the segment: its two end discs
 // and the band between them, row by row.
-void markCapsule(CoverageMask& mask, const Capsule& c, double halfWidth) {
-  const RECT& area = mask.area();
+void markCapsule(RowSpans& spans, const RECT& area, const Capsule& c, double halfWidth) {
   // Rows whose centres lie half a pixel or more beyond the pen's reach hold nothing,
   // also in floating point.
   const int y0 =
@@ -147,11 +201,13 @@ void markCapsule(CoverageMask& mask, const Capsule& c, double halfWidth) {
                           c.bandRow(py));
     if (r.empty())
       continue;
-    const double lo = std::ceil(r.lo - 0.5), hi = std::floor(r.hi - 0.5);
+    // The range lies about the segment, well inside the int range: rounded through
+    // int conversions rather than the generic (slower) ceil and floor.
+    const int lo = ceilToInt(r.lo - 0.5), hi = floorToInt(r.hi - 0.5);
     if (hi < area.left || lo >= area.right)
       continue;
-    mask.markSpan(y, static_cast<int>(std::max<double>(lo, area.left)),
-                  static_cast<int>(std::min<double>(hi, area.right - 1)), kPen);
+    spans.add(y, std::max(lo, static_cast<int>(area.left)),
+              std::min(hi, static_cast<int>(area.right) - 1));
   }
 }
 
@@ -163,8 +219,10 @@ void markWidePath(CoverageMask& mask, const std::vector<PathPoint>& path, bool c
   const double halfWidth = width / 2.0;
   const double shift = (width % 2 == 0) ? -0.5 : 0.0;
   auto at = [&](size_t i) { return PathPoint{path[i].x + shift, path[i].y + shift}; };
+  RowSpans spans(mask);
   auto segment = [&](size_t from, size_t to) {
-    markCapsule(mask, Capsule(at(from), at(to), halfWidth + kCapsuleTolerance), halfWidth);
+    markCapsule(spans, mask.area(), Capsule(at(from), at(to), halfWidth + kCapsuleTolerance),
+                halfWidth);
   };
   if (path.size() == 1)
     segment(0, 0);

@@ -2,6 +2,7 @@
 // from segment to segment) and wide pens (round caps and joins, centred on the path).
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -42,9 +43,20 @@ template <typename Plot> void bresenham(POINT a, POINT b, bool includeLast, Plot
     plot(b.x, b.y);
 }
 
-// The on/off run lengths of a cosmetic dash style, in pixels; a pixel at position p
-// along the line is on when stylePixelOn(style, p).
-bool stylePixelOn(int penStyle, long position);
+// A cosmetic dash style as a mask of one 24-pixel stretch (every style repeats
+// within it): bit p % 24 is set when the pixel at position p along the line is on.
+// All set for pens without dashes.
+constexpr int kDashMaskPeriod = 24;
+uint32_t dashMask(int penStyle);
+inline bool dashPixelOn(uint32_t mask, long position) {
+  long at = position % kDashMaskPeriod;
+  if (at < 0)
+    at += kDashMaskPeriod;
+  return (mask >> at) & 1;
+}
+inline bool stylePixelOn(int penStyle, long position) {
+  return dashPixelOn(dashMask(penStyle), position);
+}
 
 // Marks the class a styled (or solid) one-pixel pen gives the pixel at `position`.
 inline void markPenPixel(CoverageMask& mask, const DevicePen& pen, bool opaqueGaps, long position,

@@ -18,6 +18,7 @@ namespace {
 // positions would run out of bits and the pixels could depend on the position.
 constexpr int kStampReach = 1 << 20;
 constexpr int64_t kMaxStampPixels = int64_t{1} << 20;
+constexpr int kMaxStampSide = 1 << 14; // so stamp coordinates fit in 16 bits
 
 // The key colours a stamp is drawn in on its scratch image.
 constexpr QRgb kEmptyKey = 0xFF000000u, kCellKey = 0xFF0000FFu, kInkKey = 0xFFFF0000u;
@@ -52,7 +53,8 @@ bool collectSpans(const QImage& scratch, POINT origin, TextStamp& stamp) {
         ++end;
       if (key == kCellKey || key == kInkKey)
         (key == kCellKey ? stamp.cell : stamp.ink)
-            .push_back({y - origin.y, x - origin.x, end - 1 - origin.x});
+            .push_back({static_cast<int16_t>(y - origin.y), static_cast<int16_t>(x - origin.x),
+                        static_cast<int16_t>(end - 1 - origin.x)});
       else if (key != kEmptyKey)
         return false;
       x = end;
@@ -83,7 +85,8 @@ std::unique_ptr<TextStamp> buildStamp(const TextRun& run) {
     const QRect box =
         turn.mapRect(QRectF(-margin, -margin, run.width + 2.0 * margin, cellHeight + 2.0 * margin))
             .toAlignedRect();
-    if (int64_t{box.width()} * box.height() > kMaxStampPixels)
+    if (int64_t{box.width()} * box.height() > kMaxStampPixels || box.width() > kMaxStampSide ||
+        box.height() > kMaxStampSide)
       return nullptr;
     QImage scratch(box.size(), QImage::Format_RGB32);
     if (scratch.isNull())

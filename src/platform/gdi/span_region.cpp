@@ -122,17 +122,6 @@ RECT normalised(RECT r) {
   return r;
 }
 
-// std::ceil and std::floor to int for values well inside the int range (device
-// coordinates are): one conversion each way instead of the generic rounding.
-int ceilToInt(double v) {
-  const int i = static_cast<int>(v);
-  return i < v ? i + 1 : i;
-}
-int floorToInt(double v) {
-  const int i = static_cast<int>(v);
-  return v < i ? i - 1 : i;
-}
-
 // The pixels of a row inside a rounded box: the pixel centre px (continuous device
 // coordinates) lies within [left + inset, right - inset].
 bool roundRectRow(const RECT& b, double rx, double ry, int y, Interval* iv) {

@@ -102,6 +102,17 @@ void forBoundary(const SpanRegion& region, int rowFrom, int rowTo, Out&& out) {
   }
 }
 
+// std::ceil and std::floor to int for values well inside the int range (device
+// coordinates are): a conversion each way instead of the generic rounding.
+inline int ceilToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+inline int floorToInt(double v) {
+  const int i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
 enum class ArcKind { Arc, Chord, Pie };
 
 // Rows rowFrom..rowTo of the figures (clamped to the box), into `out`, whose storage

@@ -23,7 +23,7 @@ struct RealizedFont;
 // the cell before rotation): the opaque cell and the glyphs, as spans per row.
 struct TextStamp {
   struct Span {
-    int y, x0, x1; // x1 inclusive
+    int16_t y, x0, x1; // x1 inclusive; stamps are less than 2^15 pixels across
   };
   std::vector<Span> cell, ink;
   size_t bytes() const { return (cell.capacity() + ink.capacity()) * sizeof(Span); }
