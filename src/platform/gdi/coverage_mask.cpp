@@ -36,23 +36,26 @@ void CoverageMask::allocateCells() {
   std::fill(cells_, cells_ + size, kNone);
 }
 
+// The row's colours are kept as surface pixels (with the alpha bits), ORed in with
+// each colour: rewriting the stored row as a whole would stall on the fresh stores.
 void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y) const {
   const int row = y & 7;
   if (tileRowsReady_ & (1u << row))
     return;
+  constexpr uint32_t kOpaque = 0xFF000000u;
   uint32_t* color = tileColor_ + row * 8;
   bool* paints = tilePaints_ + row * 8;
   const DeviceBrush& brush = style.brush;
   if (brush.style == BS_PATTERN && brush.monoPattern) {
-    const uint32_t ink = deviceColor(style.textColor, monochrome);
-    const uint32_t back = deviceColor(style.bkColor, monochrome);
+    const uint32_t ink = kOpaque | deviceColor(style.textColor, monochrome);
+    const uint32_t back = kOpaque | deviceColor(style.bkColor, monochrome);
     const uint8_t bits = brush.bits[row];
     for (int x = 0; x < 8; ++x) {
       color[x] = (bits & (0x80 >> x)) ? back : ink;
       paints[x] = true;
     }
   } else if (brush.style == BS_SOLID) {
-    const uint32_t c = deviceColor(brush.color, monochrome);
+    const uint32_t c = kOpaque | deviceColor(brush.color, monochrome);
     for (int x = 0; x < 8; ++x) {
       color[x] = c;
       paints[x] = true;
@@ -61,8 +64,8 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
              brush.hatch <= HS_DIAGCROSS) {
     // As brushColorAt, a row at a time.
     const uint8_t bits = hatchRow(brush.hatch, row);
-    const uint32_t ink = deviceColor(brush.color, monochrome);
-    const uint32_t back = deviceColor(style.bkColor, monochrome);
+    const uint32_t ink = kOpaque | deviceColor(brush.color, monochrome);
+    const uint32_t back = kOpaque | deviceColor(style.bkColor, monochrome);
     const bool opaque = style.bkMode == OPAQUE;
     for (int x = 0; x < 8; ++x) {
       const bool line = bits & (0x80 >> x);
@@ -70,11 +73,12 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
       paints[x] = line || opaque;
     }
   } else {
-    for (int x = 0; x < 8; ++x)
-      paints[x] = brushColorAt(style, x, row, monochrome, &color[x]);
+    for (int x = 0; x < 8; ++x) {
+      uint32_t c = 0;
+      paints[x] = brushColorAt(style, x, row, monochrome, &c);
+      color[x] = kOpaque | c;
+    }
   }
-  for (int x = 0; x < 8; ++x)
-    color[x] |= 0xFF000000u; // stored as surface pixels
   tileRowsReady_ |= 1u << row;
   if (std::all_of(paints, paints + 8, [](bool p) { return p; }))
     tileRowsFull_ |= 1u << row;
