@@ -229,6 +229,7 @@ TEST_F(Text, TextDrawnAgainLooksExactlyAsTheFirstTime) {
       {"Symbol", SYMBOL_CHARSET, 21, 900, OPAQUE, false, {80, 94}, {70, 40, 93, 90}},
       {"Wingdings", SYMBOL_CHARSET, 19, 2700, TRANSPARENT, false, {30, -6}, {}},
       {"Arial", ANSI_CHARSET, 40, 0, OPAQUE, true, {50, 50}, {51, 52, 200, 61}},
+      {"Courier New", ANSI_CHARSET, 15, 1800, TRANSPARENT, true, {70, 100}, {20, 80, 60, 95}},
   };
   int serial = 0;
   for (const Row& r : rows) {
@@ -254,6 +255,33 @@ TEST_F(Text, TextDrawnAgainLooksExactlyAsTheFirstTime) {
     EXPECT_EQ(drawn[1], drawn[0]) << r.face << " " << r.escapement;
     EXPECT_EQ(drawn[2], drawn[0]) << r.face << " " << r.escapement;
   }
+}
+
+// Text at 180 degrees keeps its pixels for each place it was drawn at; one string
+// drawn at more places than are kept still comes out as the first time at each.
+TEST_F(Text, UpsideDownTextAtManyPlacesLooksAsTheFirstTime) {
+  HFONT font = CreateFont(14, 0, 1800, 1800, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  SelectObject(dc, font);
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, kBlue);
+  SetTextColor(dc, kRed);
+  auto drawAt = [&](int place) {
+    PatBlt(dc, 0, 0, 96, 96, WHITENESS);
+    TextOut(dc, 20 + place * 3, 20 + place * 3, "Upside 180", 10);
+    return pixels();
+  };
+  // Twenty places, more than are kept: the first ones are forgotten; the others are
+  // drawn twice more (their pixels kept, then used), the first ones again.
+  std::vector<std::vector<COLORREF>> first;
+  for (int place = 0; place < 20; ++place)
+    first.push_back(drawAt(place));
+  for (int round = 0; round < 2; ++round)
+    for (int place = 4; place < 20; ++place)
+      ASSERT_EQ(drawAt(place), first[place]) << "place " << place;
+  for (int place = 0; place < 4; ++place)
+    ASSERT_EQ(drawAt(place), first[place]) << "place " << place;
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
 }
 
 TEST_F(Text, TextFaceAndMetricsOfTheSelectedFont) {

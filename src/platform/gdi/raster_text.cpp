@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/gdi/coverage_mask.h"
 #include "platform/gdi/raster_backend.h"
@@ -40,16 +41,37 @@ void paintRun(QPainter& painter, const TextRun& run, POINT origin, const QColor*
   painter.drawText(QPointF(0, run.ascent), run.text);
 }
 
-// The runs of key colours on the scratch image, relative to `origin`; false when
-// a pixel has any other colour (a glyph drawn with partial coverage, which only
-// drawing afresh blends right).
-bool collectSpans(const QImage& scratch, POINT origin, TextStamp& stamp) {
-  for (int y = 0; y < scratch.height(); ++y) {
+// What painting a run on a scratch image gave.
+enum class Scan { Stamped, TooLittleRoom, PartlyCovered };
+
+// Which edges of the scanned region must stay clear of ink: those inside the
+// surface. Ink there means the room round the cell was too small.
+struct WatchedEdges {
+  bool left = true, top = true, right = true, bottom = true;
+};
+
+bool edgesClear(const QImage& scratch, const QRect& r, WatchedEdges watched) {
+  for (int y = r.top(); y <= r.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    for (int x = 0; x < scratch.width();) {
+    const bool edgeRow = (watched.top && y == r.top()) || (watched.bottom && y == r.bottom());
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (line[x] != kEmptyKey &&
+          (edgeRow || (watched.left && x == r.left()) || (watched.right && x == r.right())))
+        return false;
+  }
+  return true;
+}
+
+// The runs of key colours in `region`, relative to `origin`; false when a pixel has
+// any other colour (a glyph drawn with partial coverage, which only drawing afresh
+// blends right).
+bool collectSpans(const QImage& scratch, const QRect& region, POINT origin, TextStamp& stamp) {
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = region.left(); x <= region.right();) {
       const QRgb key = line[x];
       int end = x + 1;
-      while (end < scratch.width() && line[end] == key)
+      while (end <= region.right() && line[end] == key)
         ++end;
       if (key == kCellKey || key == kInkKey)
         (key == kCellKey ? stamp.cell : stamp.ink)
@@ -63,46 +85,56 @@ bool collectSpans(const QImage& scratch, POINT origin, TextStamp& stamp) {
   return true;
 }
 
-bool borderTouched(const QImage& scratch) {
-  const int w = scratch.width(), h = scratch.height();
-  for (int x = 0; x < w; ++x)
-    if (scratch.pixel(x, 0) != kEmptyKey || scratch.pixel(x, h - 1) != kEmptyKey)
-      return true;
-  for (int y = 0; y < h; ++y)
-    if (scratch.pixel(0, y) != kEmptyKey || scratch.pixel(w - 1, y) != kEmptyKey)
-      return true;
-  return false;
+// The run painted with its origin at `origin` of a scratch image of `size`, of
+// which only `region` is cleared, painted and read.
+Scan scanRun(const TextRun& run, QSize size, POINT origin, const QRect& region,
+             WatchedEdges watched, TextStamp& stamp) {
+  QImage scratch(size, QImage::Format_RGB32);
+  if (scratch.isNull())
+    return Scan::PartlyCovered;
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+    std::fill(line + region.left(), line + region.right() + 1, kEmptyKey);
+  }
+  {
+    QPainter painter(&scratch);
+    painter.setClipRect(region);
+    const QColor cell = QColor::fromRgb(kCellKey);
+    paintRun(painter, run, origin, &cell, QColor::fromRgb(kInkKey));
+  }
+  if (!edgesClear(scratch, region, watched))
+    return Scan::TooLittleRoom;
+  return collectSpans(scratch, region, origin, stamp) ? Scan::Stamped : Scan::PartlyCovered;
 }
 
-// The run painted on a scratch image with room round its cell; the room grows
-// until no glyph reaches the image's edge. Null when the text cannot be stamped.
-std::unique_ptr<TextStamp> buildStamp(const TextRun& run) {
+// The device box of the run's cell grown by `margin` on every side and turned.
+QRect turnedBox(const TextRun& run, POINT origin, int margin) {
+  QTransform t;
+  t.translate(origin.x, origin.y);
+  t.rotate(-run.angleDegrees);
   const int cellHeight = run.ascent + run.descent;
-  const QColor cell = QColor::fromRgb(kCellKey), ink = QColor::fromRgb(kInkKey);
+  return t.mapRect(QRectF(-margin, -margin, run.width + 2.0 * margin, cellHeight + 2.0 * margin))
+      .toAlignedRect();
+}
+
+bool tooLarge(const QRect& box) {
+  return int64_t{box.width()} * box.height() > kMaxStampPixels || box.width() > kMaxStampSide ||
+         box.height() > kMaxStampSide;
+}
+
+// Tries growing room round the cell until no glyph reaches the edge of what is
+// painted. `attempt(margin, stamp)` paints with that room. Null when the text
+// cannot be stamped.
+template <typename Attempt>
+std::unique_ptr<TextStamp> withGrowingRoom(const TextRun& run, Attempt&& attempt) {
+  const int cellHeight = run.ascent + run.descent;
   for (int margin = cellHeight + 4; margin <= 4 * (cellHeight + 4); margin *= 2) {
-    QTransform turn;
-    turn.rotate(-run.angleDegrees);
-    const QRect box =
-        turn.mapRect(QRectF(-margin, -margin, run.width + 2.0 * margin, cellHeight + 2.0 * margin))
-            .toAlignedRect();
-    if (int64_t{box.width()} * box.height() > kMaxStampPixels || box.width() > kMaxStampSide ||
-        box.height() > kMaxStampSide)
-      return nullptr;
-    QImage scratch(box.size(), QImage::Format_RGB32);
-    if (scratch.isNull())
-      return nullptr;
-    scratch.fill(kEmptyKey);
-    // Never (0, 0), so the transform is a translation as on most surfaces.
-    const POINT origin{-box.left(), -box.top()};
-    {
-      QPainter painter(&scratch);
-      paintRun(painter, run, origin, &cell, ink);
-    }
-    if (borderTouched(scratch))
-      continue;
     auto stamp = std::make_unique<TextStamp>();
-    if (!collectSpans(scratch, origin, *stamp))
+    const std::optional<Scan> scan = attempt(margin, *stamp);
+    if (!scan || *scan == Scan::PartlyCovered)
       return nullptr;
+    if (*scan == Scan::TooLittleRoom)
+      continue;
     stamp->cell.shrink_to_fit();
     stamp->ink.shrink_to_fit();
     return stamp;
@@ -110,31 +142,74 @@ std::unique_ptr<TextStamp> buildStamp(const TextRun& run) {
   return nullptr;
 }
 
+// A stamp that holds wherever the run lies (the exact rotations): painted round an
+// origin of its own on an image of just its size (never at (0, 0), so the transform
+// is a translation as on most surfaces).
+std::unique_ptr<TextStamp> buildStamp(const TextRun& run) {
+  return withGrowingRoom(run, [&](int margin, TextStamp& stamp) -> std::optional<Scan> {
+    const QRect box = turnedBox(run, POINT{0, 0}, margin);
+    if (tooLarge(box))
+      return std::nullopt;
+    const POINT origin{-box.left(), -box.top()};
+    return scanRun(run, box.size(), origin, QRect(QPoint(0, 0), box.size()), WatchedEdges{}, stamp);
+  });
+}
+
+// A stamp for the run's own origin (other angles): painted at the very device
+// coordinates, so every rounding is the same, on an image as large as the surface
+// up to the text, of which only the text's part within the surface is touched.
+std::unique_ptr<TextStamp> buildPlacedStamp(const TextRun& run, QSize surface) {
+  return withGrowingRoom(run, [&](int margin, TextStamp& stamp) -> std::optional<Scan> {
+    const QRect box = turnedBox(run, run.origin, margin);
+    if (tooLarge(box))
+      return std::nullopt;
+    const QRect region = box.intersected(QRect(QPoint(0, 0), surface));
+    if (region.isEmpty())
+      return Scan::Stamped; // nothing of it shows
+    const WatchedEdges inside{region.left() == box.left(), region.top() == box.top(),
+                              region.right() == box.right(), region.bottom() == box.bottom()};
+    return scanRun(run, QSize(region.right() + 1, region.bottom() + 1), run.origin, region, inside,
+                   stamp);
+  });
+}
+
+// A holder's stamp, made the second time it is asked for.
+template <typename Build> const TextStamp* stampIn(StampHolder& holder, Build&& build) {
+  using State = StampHolder::State;
+  if (holder.state == State::Unseen) {
+    holder.state = State::SeenOnce;
+    return nullptr;
+  }
+  if (holder.state == State::SeenOnce)
+    TextCache::keep(holder, build());
+  return holder.state == State::Ready ? holder.stamp.get() : nullptr;
+}
+
 } // namespace
 
-// A string gets its stamp the second time it is drawn at a rotation: most text
-// drawn once (rubber bands of text, dialogs) never pays for one.
 const TextStamp* RasterBackend::stampOf(const TextRun& run) {
-  const int slot = stampSlotOf(run.angleDegrees);
-  if (!run.cached || slot < 0 || std::abs(run.origin.x) > kStampReach ||
-      std::abs(run.origin.y) > kStampReach)
+  if (!run.cached || std::abs(run.origin.x) > kStampReach || std::abs(run.origin.y) > kStampReach)
     return nullptr;
   CachedText& text = *run.cached;
-  using Stamp = CachedText::Stamp;
-  switch (text.stampState[slot]) {
-  case Stamp::Unseen:
-    text.stampState[slot] = Stamp::SeenOnce;
-    return nullptr;
-  case Stamp::SeenOnce: {
-    std::unique_ptr<TextStamp> stamp = buildStamp(run);
-    const bool kept = stamp && TextCache::keepStamp(text, slot, std::move(stamp));
-    text.stampState[slot] = kept ? Stamp::Ready : Stamp::Unusable;
-    break;
+  const int slot = stampSlotOf(run.angleDegrees);
+  if (slot >= 0)
+    return stampIn(text.stamps[slot], [&] { return buildStamp(run); });
+  const QSize surface(width(), height());
+  auto same = [&](const PlacedStamp& p) {
+    return p.origin == run.origin && p.angleDegrees == run.angleDegrees &&
+           p.surfaceWidth == surface.width() && p.surfaceHeight == surface.height();
+  };
+  auto it = std::find_if(text.placed.begin(), text.placed.end(), same);
+  if (it == text.placed.end()) {
+    if (text.placed.size() == CachedText::kMaxPlacedStamps) {
+      TextCache::drop(text.placed.front().holder);
+      text.placed.erase(text.placed.begin());
+    }
+    text.placed.push_back(
+        PlacedStamp{run.origin, run.angleDegrees, surface.width(), surface.height(), {}});
+    it = text.placed.end() - 1;
   }
-  default:
-    break;
-  }
-  return text.stampState[slot] == Stamp::Ready ? text.stamps[slot].get() : nullptr;
+  return stampIn(it->holder, [&] { return buildPlacedStamp(run, surface); });
 }
 
 void RasterBackend::paintStamp(const TextStamp& stamp, POINT origin, RECT clip,

@@ -31,10 +31,12 @@ int stampSlotOf(double angleDegrees) {
 TextCache::~TextCache() { clear(); }
 
 void TextCache::clear() {
-  for (const auto& [bytes, entry] : entries_)
-    for (const auto& stamp : entry.stamps)
-      if (stamp)
-        stampBytes -= stamp->bytes();
+  for (auto& [bytes, entry] : entries_) {
+    for (StampHolder& holder : entry.stamps)
+      drop(holder);
+    for (PlacedStamp& placed : entry.placed)
+      drop(placed.holder);
+  }
   entries_.clear();
 }
 
@@ -49,12 +51,22 @@ CachedText& TextCache::lookup(std::string_view bytes, const RealizedFont& font) 
   return entry;
 }
 
-bool TextCache::keepStamp(CachedText& entry, int slot, std::unique_ptr<TextStamp> stamp) {
-  if (stampBytes + stamp->bytes() > kStampBudget)
-    return false;
+void TextCache::keep(StampHolder& holder, std::unique_ptr<TextStamp> stamp) {
+  drop(holder);
+  if (!stamp || stampBytes + stamp->bytes() > kStampBudget) {
+    holder.state = StampHolder::State::Unusable;
+    return;
+  }
   stampBytes += stamp->bytes();
-  entry.stamps[slot] = std::move(stamp);
-  return true;
+  holder.stamp = std::move(stamp);
+  holder.state = StampHolder::State::Ready;
+}
+
+void TextCache::drop(StampHolder& holder) {
+  if (holder.stamp)
+    stampBytes -= holder.stamp->bytes();
+  holder.stamp.reset();
+  holder.state = StampHolder::State::Unseen;
 }
 
 } // namespace gdi

@@ -1,7 +1,7 @@
 // What a realized font remembers of the strings drawn with it, so that a repaint
 // neither shapes nor rasterises the same text again: each string's characters and
-// advance, and for raster surfaces the pixels each quarter turn of it covers (its
-// stamp). A drawing repaints the same few strings over and over; each object makes
+// advance, and for raster surfaces the pixels the string covers when drawn (its
+// stamps). A drawing repaints the same few strings over and over; each object makes
 // its own HFONT, so the memory lives with the realized font, which they share.
 #pragma once
 
@@ -14,6 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/win_types.h"
 
 namespace gdi {
 
@@ -29,19 +31,37 @@ struct TextStamp {
   size_t bytes() const { return (cell.capacity() + ink.capacity()) * sizeof(Span); }
 };
 
-// The rotations a stamp is kept for: those QTransform::rotate makes exactly
-// (0, 90 and 270 degrees; -270 and -90 are the same matrices). Shifting text of
-// other angles by whole pixels may move a glyph edge by rounding, so it is always
-// drawn afresh.
+// The rotations a stamp holds for wherever the text lies: those QTransform::rotate
+// makes exactly (0, 90 and 270 degrees; -270 and -90 are the same matrices). At
+// other angles the rounding of glyph positions depends on the position itself, so
+// a stamp holds only for the origin it was made at. -1 for those.
 int stampSlotOf(double angleDegrees);
 constexpr int kStampSlots = 3;
+
+// A stamp in the making: a string gets one the second time it is drawn alike, so
+// text drawn once never pays for one.
+struct StampHolder {
+  enum class State : uint8_t { Unseen, SeenOnce, Ready, Unusable };
+  State state = State::Unseen;
+  std::unique_ptr<TextStamp> stamp; // when Ready
+};
+
+// A stamp for one origin, for text at the other angles: a repaint of an unchanged
+// view draws its text at the same places again. It holds the pixels within a
+// surface of the size it was made for.
+struct PlacedStamp {
+  POINT origin{};
+  double angleDegrees = 0;
+  int surfaceWidth = 0, surfaceHeight = 0;
+  StampHolder holder;
+};
 
 struct CachedText {
   QString text;  // decoded by the font's encoding
   int width = 0; // advance of the whole string, device pixels
-  enum class Stamp : uint8_t { Unseen, SeenOnce, Ready, Unusable };
-  std::array<Stamp, kStampSlots> stampState{};
-  std::array<std::unique_ptr<TextStamp>, kStampSlots> stamps;
+  std::array<StampHolder, kStampSlots> stamps;
+  std::vector<PlacedStamp> placed; // at most kMaxPlacedStamps, the oldest first
+  static constexpr size_t kMaxPlacedStamps = 16;
 };
 
 class TextCache {
@@ -55,9 +75,12 @@ public:
   // `font`). The reference is valid until the next lookup.
   CachedText& lookup(std::string_view bytes, const RealizedFont& font);
 
-  // Stores a stamp built for `entry`; false (and nothing kept) when the stamps of
-  // all fonts would pass their memory budget.
-  static bool keepStamp(CachedText& entry, int slot, std::unique_ptr<TextStamp> stamp);
+  // Puts a built stamp (null: the text cannot be stamped) in the holder: Ready, or
+  // Unusable when it is null or the stamps of all fonts would pass their memory
+  // budget.
+  static void keep(StampHolder& holder, std::unique_ptr<TextStamp> stamp);
+  // Frees the holder's stamp and starts it over.
+  static void drop(StampHolder& holder);
 
 private:
   struct Hash {
