@@ -155,12 +155,14 @@ public:
   explicit RowSpans(CoverageMask& mask) : mask_(mask), top_(mask.area().top) {
     pending_.assign(static_cast<size_t>(std::max(0, mask.area().bottom - top_)), Span{1, 0});
   }
-  ~RowSpans() {
+  RowSpans(const RowSpans&) = delete;
+  RowSpans& operator=(const RowSpans&) = delete;
+
+  // Marks what is still gathered; call once, after the last add().
+  void finish() {
     for (size_t i = 0; i < pending_.size(); ++i)
       markPending(top_ + static_cast<int>(i));
   }
-  RowSpans(const RowSpans&) = delete;
-  RowSpans& operator=(const RowSpans&) = delete;
 
   void add(int y, int x0, int x1) {
     Span& p = pending_[y - top_];
@@ -230,6 +232,7 @@ void markWidePath(CoverageMask& mask, const std::vector<PathPoint>& path, bool c
     segment(i, i + 1);
   if (closed && path.size() > 2)
     segment(path.size() - 1, 0);
+  spans.finish();
 }
 
 std::vector<PathPoint> centresOf(const POINT* points, int count) {
