@@ -1,71 +1,12 @@
 #include "platform/gdi/raster_stroke.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "platform/gdi/span_region.h"
 
 namespace gdi {
-
-namespace {
-
-struct DashPattern {
-  int runs[6];
-  int count;
-  int period;
-};
-
-// Style unit of three pixels, as the display drivers drew cosmetic dashes.
-constexpr DashPattern kDash{{18, 6}, 2, 24};
-constexpr DashPattern kDot{{3, 3}, 2, 6};
-constexpr DashPattern kDashDot{{9, 6, 3, 6}, 4, 24};
-constexpr DashPattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
-
-const DashPattern* patternOf(int style) {
-  switch (style) {
-  case PS_DASH:
-    return &kDash;
-  case PS_DOT:
-    return &kDot;
-  case PS_DASHDOT:
-    return &kDashDot;
-  case PS_DASHDOTDOT:
-    return &kDashDotDot;
-  default:
-    return nullptr;
-  }
-}
-
-} // namespace
-
-namespace {
-
-bool patternPixelOn(const DashPattern& p, int at) {
-  for (int i = 0; i < p.count; ++i) {
-    if (at < p.runs[i])
-      return i % 2 == 0;
-    at -= p.runs[i];
-  }
-  return true;
-}
-
-} // namespace
-
-uint32_t dashMask(int penStyle) {
-  static const auto masks = [] {
-    std::array<uint32_t, PS_DASHDOTDOT + 1> out{};
-    for (int style = 0; style <= PS_DASHDOTDOT; ++style) {
-      const DashPattern* p = patternOf(style);
-      for (int at = 0; at < kDashMaskPeriod; ++at)
-        if (!p || patternPixelOn(*p, at % p->period))
-          out[style] |= 1u << at;
-    }
-    return out;
-  }();
-  return penStyle >= 0 && penStyle <= PS_DASHDOTDOT ? masks[penStyle] : 0xFFFFFF;
-}
 
 void markThinPolyline(CoverageMask& mask, const POINT* points, int count, bool closed,
                       const DevicePen& pen, bool opaqueGaps, long* stylePosition) {

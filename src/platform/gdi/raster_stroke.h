@@ -45,9 +45,48 @@ template <typename Plot> void bresenham(POINT a, POINT b, bool includeLast, Plot
 
 // A cosmetic dash style as a mask of one 24-pixel stretch (every style repeats
 // within it): bit p % 24 is set when the pixel at position p along the line is on.
-// All set for pens without dashes.
 constexpr int kDashMaskPeriod = 24;
-uint32_t dashMask(int penStyle);
+
+// On and off runs in pixels, from on.
+struct DashRuns {
+  int runs[6];
+  int count;
+};
+
+constexpr uint32_t dashMaskOf(const DashRuns& dash) {
+  int period = 0;
+  for (int i = 0; i < dash.count; ++i)
+    period += dash.runs[i];
+  uint32_t mask = 0;
+  for (int at = 0; at < kDashMaskPeriod; ++at) {
+    int p = at % period;
+    bool on = true;
+    for (int i = 0; i < dash.count; p -= dash.runs[i], ++i)
+      if (p < dash.runs[i]) {
+        on = i % 2 == 0;
+        break;
+      }
+    if (on)
+      mask |= 1u << at;
+  }
+  return mask;
+}
+
+// By pen style: a style unit of three pixels, as the display drivers drew cosmetic
+// dashes.
+inline constexpr uint32_t kDashMasks[] = {
+    0xFFFFFF,                            // PS_SOLID
+    dashMaskOf({{18, 6}, 2}),            // PS_DASH
+    dashMaskOf({{3, 3}, 2}),             // PS_DOT
+    dashMaskOf({{9, 6, 3, 6}, 4}),       // PS_DASHDOT
+    dashMaskOf({{9, 3, 3, 3, 3, 3}, 6}), // PS_DASHDOTDOT
+};
+
+// All pixels on for pens without dashes.
+inline uint32_t dashMask(int penStyle) {
+  return penStyle >= PS_SOLID && penStyle <= PS_DASHDOTDOT ? kDashMasks[penStyle] : 0xFFFFFF;
+}
+
 inline bool dashPixelOn(uint32_t mask, long position) {
   long at = position % kDashMaskPeriod;
   if (at < 0)
