@@ -2,13 +2,12 @@
 // menu and the keyboard, Delete, and an area selection that scrolls the frame's
 // view past the canvas's edge. After every gesture the canvas must look like a
 // fresh repaint.
-#include "canvas/feedback_trace.h"
 #include "model/object_fixtures.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
 #include "platform/virtual_keys.h"
 #include "shell/editor_state.h"
-#include "ui/program_fixture.h"
+#include "ui/canvas_scenario.h"
 
 namespace {
 
@@ -19,50 +18,7 @@ DrawObject* filled(DrawObject* obj) {
   return obj;
 }
 
-// The editor with an empty drawing; gestures in canvas pixels, which are
-// drawing units at 100 % unscrolled.
-class SelectionScenario : public ProgramTest {
-protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(start(""));
-    canvas = editorState.canvasWindow;
-    ASSERT_NE(canvas, nullptr);
-  }
-  // Puts `obj` (given up by the caller) in front of the drawing and shows it.
-  DrawObject* add(DrawObject* obj) {
-    obj->prev = editorState.drawingTail;
-    editorState.drawingTail->next = obj;
-    editorState.drawingTail = obj;
-    InvalidateRect(canvas, nullptr, TRUE);
-    pump();
-    return obj;
-  }
-  void press(POINT p) {
-    ui::press(canvas, p.x, p.y);
-    pump();
-  }
-  void moveTo(POINT p) {
-    ui::move(canvas, p.x, p.y);
-    pump();
-  }
-  void release(POINT p) {
-    ui::release(canvas, p.x, p.y);
-    pump();
-  }
-  void clickAt(POINT p, int modifiers = 0) {
-    ui::click(canvas, p.x, p.y, MK_LBUTTON, modifiers);
-    pump();
-  }
-  void drag(POINT from, POINT to) {
-    press(from);
-    moveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
-    moveTo(to);
-    release(to);
-  }
-
-  HWND canvas = nullptr;
-};
+using SelectionScenario = CanvasScenarioTest;
 
 TEST_F(SelectionScenario, MoveUndoRedoAndDeleteFromMenuAndKeyboard) {
   DrawObject* box = add(filled(makeBox(40, 40, 100, 90)));
