@@ -136,7 +136,7 @@ DrawObject* makeBenchDrawing(int count, unsigned seed) {
       obj = gen.object(x, y);
     }
     if (!obj) {
-      freeObjects(head, true, false);
+      freeObjects(head, Links::NEXT);
       return nullptr;
     }
     link(tail, obj);

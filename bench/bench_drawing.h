@@ -8,6 +8,6 @@
 constexpr int BENCH_DRAWING_WIDTH = 2000, BENCH_DRAWING_HEIGHT = 1500;
 
 // `count` top-level objects (a group counts once) after a new LIST_HEAD,
-// which the caller owns (freeObjects(head, true, false)). Null when memory
+// which the caller owns (freeObjects(head, Links::NEXT)). Null when memory
 // runs out.
 DrawObject* makeBenchDrawing(int count, unsigned seed = 1);

@@ -24,20 +24,19 @@ constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600;
 
 void setUpDrawing(int count) {
   resetEditorState();
-  editorState.settings.drawingWidth = BENCH_DRAWING_WIDTH;
-  editorState.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  editorState.drawingHead = makeBenchDrawing(count);
-  DrawObject* tail = editorState.drawingHead;
+  editorState.document.settings.drawingWidth = BENCH_DRAWING_WIDTH;
+  editorState.document.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
+  editorState.document.drawingHead = makeBenchDrawing(count);
+  DrawObject* tail = editorState.document.drawingHead;
   while (tail && tail->next)
     tail = tail->next;
-  editorState.drawingTail = tail;
-  editorState.canvasWidth = CANVAS_WIDTH;
-  editorState.canvasHeight = CANVAS_HEIGHT;
+  editorState.document.drawingTail = tail;
+  editorState.view.canvasWidth = CANVAS_WIDTH;
+  editorState.view.canvasHeight = CANVAS_HEIGHT;
 }
 
 void tearDownDrawing() {
-  discardUndo();
-  freeObjects(editorState.drawingHead, true, false);
+  freeDocumentLists(editorState.document);
   resetEditorState();
 }
 
@@ -52,7 +51,7 @@ std::vector<POINT> clickPoints() {
 
 void BM_ClickHitTest(benchmark::State& state) {
   setUpDrawing(10000);
-  if (!editorState.drawingHead) {
+  if (!editorState.document.drawingHead) {
     state.SkipWithError("no drawing");
     return;
   }
@@ -60,7 +59,7 @@ void BM_ClickHitTest(benchmark::State& state) {
   size_t i = 0, hits = 0;
   for (auto _ : state) {
     const POINT& p = points[i++ % points.size()];
-    DrawObject* obj = objectAt(p.x, p.y);
+    DrawObject* obj = objectAt(editorState.document, p.x, p.y, editorState.view.zoomFactor);
     hits += obj != nullptr;
     benchmark::DoNotOptimize(obj);
   }
@@ -81,22 +80,22 @@ HWND makeCanvas() {
     registered = true;
   }
   return CreateWindow("BenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT,
-                      nullptr, nullptr, nullptr, nullptr);
+                      nullptr, nullptr, nullptr, static_cast<EditingState*>(&editorState));
 }
 
 // Selects the first `count` objects of the drawing.
 void selectFirst(int count) {
   DrawObject* last = nullptr;
-  DrawObject* obj = editorState.drawingHead->next;
+  DrawObject* obj = editorState.document.drawingHead->next;
   for (int i = 0; i < count && obj; ++i, obj = obj->next) {
     if (last)
       last->selNext = obj;
     else
-      editorState.selectionHead = obj;
+      editorState.document.selectionHead = obj;
     last = obj;
   }
   last->selNext = nullptr;
-  editorState.selectionTail = last;
+  editorState.document.selectionTail = last;
   editorState.mouseState = MANY_SELECTED;
 }
 
@@ -106,7 +105,7 @@ void moveRelease(benchmark::State& state, int drawingCount) {
   setUpDrawing(drawingCount);
   HWND canvas = makeCanvas();
   editorState.canvasWindow = canvas;
-  if (!editorState.drawingHead || !canvas || !loadPatternBitmaps()) {
+  if (!editorState.document.drawingHead || !canvas || !loadPatternBitmaps()) {
     state.SkipWithError("cannot set up the canvas");
     return;
   }
@@ -115,9 +114,10 @@ void moveRelease(benchmark::State& state, int drawingCount) {
   int step = 8;
   const int px = 400, py = 300;
   for (auto _ : state) {
-    const Bounds16& b = editorState.selectionHead->bounds;
-    canvasState.anchorX = int16_t(px - (b.left + step));
-    canvasState.anchorY = int16_t(py - (b.top + step));
+    const Bounds16& b = editorState.document.selectionHead->bounds;
+    CanvasState& gesture = canvasOf(canvas).gesture;
+    gesture.anchorX = int16_t(px - (b.left + step));
+    gesture.anchorY = int16_t(py - (b.top + step));
     editorState.mouseState = MOVING;
     SendMessage(canvas, WM_LBUTTONUP, 0, MAKELPARAM(px, py));
     UpdateWindow(canvas);

@@ -38,13 +38,13 @@ struct Fixture {
     writeDrawingImage(DrawingSettings{}, generated->next, out);
 
     path = (std::filesystem::temp_directory_path() / "quillora_file_bench.qlr").string();
-    writeDrawingFile(nullptr, path.c_str(), DrawingSettings{}, generated->next);
+    writeDrawingFile(path.c_str(), DrawingSettings{}, generated->next);
     loaded = newObject(LIST_HEAD, 0);
-    loadDrawing(nullptr, loaded, path.data(), false, false);
+    readDrawingFile(loaded, path.c_str());
   }
   ~Fixture() {
-    freeObjects(generated, true, false);
-    freeObjects(loaded, true, false);
+    freeObjects(generated, Links::NEXT);
+    freeObjects(loaded, Links::NEXT);
     std::remove(path.c_str());
   }
 };
@@ -70,7 +70,7 @@ void BM_ParseFromMemory(benchmark::State& state) {
     readDrawingPreamble(in, preamble);
     benchmark::DoNotOptimize(readObjects(head, false, in, false).last);
     state.PauseTiming();
-    freeObjects(head, true, false);
+    freeObjects(head, Links::NEXT);
     state.ResumeTiming();
   }
   setBytes(state);
@@ -79,10 +79,10 @@ void BM_ParseFromMemory(benchmark::State& state) {
 void BM_LoadDrawing(benchmark::State& state) {
   std::string name = fixture().path;
   for (auto _ : state) {
-    DrawObject* head = newObject(LIST_HEAD, 0);
-    benchmark::DoNotOptimize(loadDrawing(nullptr, head, name.data(), false, false));
+    Document doc;
+    benchmark::DoNotOptimize(loadDrawing(doc, name.c_str()).last);
     state.PauseTiming();
-    freeObjects(head, true, false);
+    freeDocumentLists(doc);
     state.ResumeTiming();
   }
   setBytes(state);
@@ -104,7 +104,8 @@ void BM_SaveDrawing(benchmark::State& state) {
   std::string name =
       (std::filesystem::temp_directory_path() / "quillora_file_bench_save.qlr").string();
   for (auto _ : state)
-    benchmark::DoNotOptimize(saveDrawing(nullptr, fixture().loaded->next, name.data(), false));
+    benchmark::DoNotOptimize(
+        writeDrawingFile(name.c_str(), DrawingSettings{}, fixture().loaded->next).status);
   std::remove(name.c_str());
   setBytes(state);
 }
@@ -120,7 +121,7 @@ void BM_CopySelectionChain(benchmark::State& state) {
     DrawObject* copy = copySelectionChain(fixture().loaded->next);
     benchmark::DoNotOptimize(copy);
     state.PauseTiming();
-    freeObjects(copy, true, false);
+    freeObjects(copy, Links::NEXT);
     state.ResumeTiming();
   }
   state.counters["objects"] = OBJECT_COUNT;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   DrawingSettings settings;
   settings.drawingWidth = BENCH_DRAWING_WIDTH;
   settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  int ok = writeDrawingFile(nullptr, argv[1], settings, head->next);
-  freeObjects(head, true, false);
+  int ok = writeDrawingFile(argv[1], settings, head->next).ok();
+  freeObjects(head, Links::NEXT);
   return ok ? 0 : 1;
 }

@@ -53,15 +53,16 @@ std::string writeGeneratedDrawing() {
   DrawingSettings settings;
   settings.drawingWidth = BENCH_DRAWING_WIDTH;
   settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  bool written = writeDrawingFile(nullptr, path.c_str(), settings, head->next) != 0;
-  freeObjects(head, true, false);
+  bool written = writeDrawingFile(path.c_str(), settings, head->next).ok();
+  freeObjects(head, Links::NEXT);
   return written ? path : std::string();
 }
 
 // Whether the canvas has been laid out and painted all over.
 bool canvasPainted() {
   RECT pending;
-  return editorState.canvasWidth > 0 && !GetUpdateRect(editorState.canvasWindow, &pending, FALSE);
+  return editorState.view.canvasWidth > 0 &&
+         !GetUpdateRect(editorState.canvasWindow, &pending, FALSE);
 }
 
 // range(0), range(1): the frame's size, as a screen of 4/3 that size gives it
@@ -96,8 +97,8 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     }
     pumpUntilIdle();
     state.PauseTiming();
-    if (!frame || editorState.drawingTail == editorState.drawingHead || questioned ||
-        !canvasPainted()) {
+    if (!frame || editorState.document.drawingTail == editorState.document.drawingHead ||
+        questioned || !canvasPainted()) {
       state.SkipWithError("the drawing did not open");
       break;
     }

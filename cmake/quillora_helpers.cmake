@@ -18,9 +18,30 @@ function(quillora_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Tests find their data files (golden pictures, stored inputs) under the sources.
-  target_compile_definitions(${name} PRIVATE QUILLORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE QUILLORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QUILLORA_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# quillora_folder_library(name folder [QT] [EXCLUDE files...] [DEPS libs...])
+# The library of one source folder: every .cpp file directly in src/<folder>
+# but those excluded (paths relative to src/).
+function(quillora_folder_library name folder)
+  cmake_parse_arguments(ARG "QT" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_EXCLUDE})
+  endif()
+  if(ARG_QT)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${headers}) # for moc
+    quillora_library(${name} QT SOURCES ${sources} DEPS ${ARG_DEPS})
+  else()
+    quillora_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
 endfunction()

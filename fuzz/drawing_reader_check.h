@@ -36,7 +36,7 @@ inline DrawObject* readDrawingImage(const uint8_t* data, size_t size, DrawingPre
   if (readObjects(head, false, in, preamble.version13).status != ReadStatus::Ok) {
     if (head->next)
       std::abort(); // a failed read must leave the sentinel as it was
-    freeObjects(head, false, false);
+    freeObject(head);
     return nullptr;
   }
   return head;
@@ -53,9 +53,9 @@ inline void checkDrawingReader(const uint8_t* data, size_t size) {
       std::abort();
     // The model's walks over what was read: bounds and copies of the whole list.
     chainBounds(head->next);
-    freeObjects(copySelectionChain(head->next), true, false);
-    freeObjects(reread, true, false);
-    freeObjects(head, true, false);
+    freeObjects(copySelectionChain(head->next), Links::NEXT);
+    freeObjects(reread, Links::NEXT);
+    freeObjects(head, Links::NEXT);
   }
   if (heapLiveBlocks() != liveBefore)
     std::abort();

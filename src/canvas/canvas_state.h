@@ -1,11 +1,13 @@
-// The canvas's own gesture state and the operations its window procedure
-// dispatches to. The window procedure (canvas_window) owns the state machine;
-// creation (object_creation) and the handle, vertex and arc-end gestures
-// (stretching) are called from it with the pointer already converted.
+// The canvas's own state, one per canvas window, and the operations its window
+// procedure dispatches to. The window procedure (canvas_window) owns the state
+// machine; creation (object_creation, creation_gesture) and the handle, vertex
+// and arc-end gestures (stretching) are called from it with the pointer already
+// converted.
 #pragma once
 
 #include <cstdint>
 
+#include "canvas/editing_state.h"
 #include "model/draw_object.h"
 #include "platform/cursor.h"
 #include "platform/gdi_types.h"
@@ -29,6 +31,15 @@ struct CanvasState {
   Point16 newPoints[MAX_NEW_POINTS] = {};
   int16_t newPointCount = 0;
 
+  // What a gesture shows on the screen, so that it is erased exactly as it was
+  // drawn. A band from the anchor ends at bandEnd (the anchor itself when none
+  // is shown: a band between equal points draws nothing). A move's or handle
+  // gesture's feedback is drawn for feedbackAt while feedbackShown; nothing is
+  // drawn at the press, where the objects themselves stand.
+  Point16 bandEnd = {};
+  bool feedbackShown = false;
+  Point16 feedbackAt = {};
+
   // Made when the canvas is created, kept for its life.
   HPEN dotPen = nullptr;     // PS_DOT, width 0, black: bands and outlines
   HPEN dashDotPen = nullptr; // PS_DASHDOT, width 0, black: area selection, vertex drags
@@ -37,9 +48,24 @@ struct CanvasState {
   HCURSOR stretchCursor = nullptr;
 };
 
-extern CanvasState canvasState;
+// A canvas window's state: what it edits (the editor's, shared) and its own
+// gesture state.
+struct Canvas {
+  HWND window;
+  EditingState& s;
+  CanvasState gesture;
+};
 
-// --- Creation (object_creation) ---------------------------------------------------
+// Gives `window` a canvas state that edits `editing`; the window owns it until
+// detachCanvas. The feedback pens are made here and deleted on detaching.
+Canvas& attachCanvas(HWND window, EditingState& editing);
+void detachCanvas(HWND window);
+
+// The state of a canvas window (attached before).
+Canvas& canvasOf(HWND window);
+EditingState& editingOf(HWND window);
+
+// --- Creation (object_creation, creation_gesture) ---------------------------------
 // Press in IDLE with a drawing tool: starts the tool's gesture (text placement runs
 // the text entry dialog at once).
 void beginCreation(HWND canvas);

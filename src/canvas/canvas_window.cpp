@@ -6,74 +6,59 @@
 #include "canvas/canvas_window.h"
 
 #include "canvas/area_selection.h"
+#include "canvas/canvas_dc.h"
 #include "canvas/canvas_state.h"
 #include "canvas/hit_test.h"
 #include "canvas/move_gesture.h"
 #include "canvas/selection.h"
-#include "dialogs/text_entry_dialog.h"
 #include "model/undo_snapshot.h"
 #include "platform/gdi.h"
-#include "platform/gdi_raii.h"
 #include "platform/user.h"
-#include "render/feedback.h"
-#include "render/grid.h"
-#include "render/object_renderer.h"
+#include "render/paint_view.h"
 #include "render/view_mapping.h"
-#include "shell/editor_state.h"
+#include "resources/coord_box_template.h"
+#include "resources/main_menu.h"
 
 namespace {
 
-// The readout box's "show this position" command.
-constexpr WPARAM COORD_SHOW_POSITION = 101;
-// The frame's commands the canvas asks for.
-constexpr WPARAM CMD_EDIT_TEXT_OBJECT = 217;
-constexpr WPARAM CMD_EDIT_DESCRIPTION = 220;
-
 int snapToStep(int v, int step) { return step > 0 ? (step / 2 + v) / step * step : v; }
 
-void createCanvas(HWND, const CREATESTRUCT* create) {
+void createCanvas(HWND window, const CREATESTRUCT* create) {
+  auto* editing = static_cast<EditingState*>(create->lpCreateParams);
+  if (!editing)
+    return;
+  Canvas& c = attachCanvas(window, *editing);
+  EditingState& s = c.s;
   HINSTANCE instance = create->hInstance;
-  editorState.arrowCursor = LoadCursor(nullptr, IDC_ARROW);
-  editorState.crossCursor = LoadCursor(instance, "CROSS_CUR");
-  canvasState.moveCursor = LoadCursor(instance, "MOVE_HAND");
-  canvasState.stretchCursor = LoadCursor(instance, "STRETCH_HAND");
-  editorState.canvasCursor = editorState.toolCursor = editorState.arrowCursor;
-  SetCursor(editorState.canvasCursor);
-  canvasState.newPointCount = 0;
-  canvasState.nullBrush = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  canvasState.dotPen = CreatePen(PS_DOT, 0, RGB(0, 0, 0));
-  canvasState.dashDotPen = CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0));
-}
-
-void destroyCanvas() {
-  DeleteObject(canvasState.dotPen);
-  DeleteObject(canvasState.dashDotPen);
-  canvasState.dotPen = canvasState.dashDotPen = nullptr;
-  discardNewText();
+  s.arrowCursor = LoadCursor(nullptr, IDC_ARROW);
+  s.crossCursor = LoadCursor(instance, "CROSS_CUR");
+  c.gesture.moveCursor = LoadCursor(instance, "MOVE_HAND");
+  c.gesture.stretchCursor = LoadCursor(instance, "STRETCH_HAND");
+  s.canvasCursor = s.toolCursor = s.arrowCursor;
+  SetCursor(s.canvasCursor);
 }
 
 void paintCanvas(HWND window) {
+  const EditingState& s = editingOf(window);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  setViewMapping(dc);
-  if (editorState.settings.showGrid)
-    drawGrid(dc);
-  if (editorState.drawingHead) {
-    SavedDC saved(dc);
-    drawObjects(window, editorState.drawingHead, true, false, true, dc);
+  paintView(dc, s.document, s.view,
+            s.document.settings.showGrid ? GridDots::SHOWN : GridDots::HIDDEN);
+  if (s.document.selectionHead) {
+    setViewMapping(dc, s.view);
+    drawSelectionMarks(dc, s, s.document.selectionHead, MarkScope::WHOLE_CHAIN);
   }
-  if (editorState.selectionHead)
-    drawMarks(window, editorState.selectionHead, true, dc);
   EndPaint(window, &paint);
 }
 
 // Remembers the pointer as the previous position and converts the message's.
-void convertPointer(LPARAM lParam) {
-  canvasState.previousX = canvasState.pointerX;
-  canvasState.previousY = canvasState.pointerY;
-  POINT p = canvasPointerPosition(lParam, editorState.settings.snapToGrid != 0);
-  canvasState.pointerX = static_cast<int16_t>(p.x);
-  canvasState.pointerY = static_cast<int16_t>(p.y);
+void convertPointer(Canvas& c, LPARAM lParam) {
+  CanvasState& g = c.gesture;
+  g.previousX = g.pointerX;
+  g.previousY = g.pointerY;
+  POINT p = canvasPointerPosition(c.s, lParam, c.s.document.settings.snapToGrid != 0);
+  g.pointerX = static_cast<int16_t>(p.x);
+  g.pointerY = static_cast<int16_t>(p.y);
 }
 
 // A press that ends a gesture whose release was lost (the button went up
@@ -82,33 +67,34 @@ void pressAsRelease(HWND window, WPARAM wParam, LPARAM lParam) {
   SendMessage(window, WM_LBUTTONUP, wParam, lParam);
 }
 
-void pressInIdle(HWND window) {
-  if (editorState.currentTool != PTR) {
+void pressInIdle(HWND window, Canvas& c) {
+  if (c.s.currentTool != PTR) {
     beginCreation(window);
     return;
   }
-  if (DrawObject* obj = objectAt(canvasState.pressX, canvasState.pressY)) {
+  if (DrawObject* obj =
+          objectAt(c.s.document, c.gesture.pressX, c.gesture.pressY, c.s.view.zoomFactor)) {
     selectOnly(window, obj);
-    updateSelectionState();
+    updateSelectionState(c.s);
     return;
   }
   beginAreaSelection(window);
 }
 
 // The press decision in a selection; the first rule that applies wins.
-void pressInSelection(HWND window, WPARAM wParam) {
+void pressInSelection(HWND window, Canvas& c, WPARAM wParam) {
   bool shift = (wParam & MK_SHIFT) != 0;
-  int x = canvasState.pressX, y = canvasState.pressY;
+  int x = c.gesture.pressX, y = c.gesture.pressY;
   if (beginHandleGesture(window)) // vertex, arc end, corner handle
     return;
-  if (DrawObject* obj = hitSelection(editorState.selectionHead, x, y, true)) {
+  if (DrawObject* obj = hitSelection(c.s.document.selectionHead, x, y, c.s.view.zoomFactor)) {
     if (shift)
       removeFromSelection(window, obj);
     else
       beginMove(window);
     return;
   }
-  if (DrawObject* obj = objectAt(x, y)) {
+  if (DrawObject* obj = objectAt(c.s.document, x, y, c.s.view.zoomFactor)) {
     if (shift)
       addToSelection(window, obj);
     else
@@ -122,8 +108,8 @@ void pressInSelection(HWND window, WPARAM wParam) {
 
 // A duplicate just made is being placed when the next press starts a move;
 // any other press ends the placement.
-void updateDuplicatePlacement(bool startedMove) {
-  int16_t& mode = editorState.duplicateMode;
+void updateDuplicatePlacement(EditingState& s, bool startedMove) {
+  int16_t& mode = s.duplicateMode;
   if (mode == 1)
     mode = startedMove ? 2 : 0;
   else if (mode == 2 && !startedMove)
@@ -131,22 +117,23 @@ void updateDuplicatePlacement(bool startedMove) {
 }
 
 void onPress(HWND window, WPARAM wParam, LPARAM lParam) {
-  discardUndo();
-  convertPointer(lParam);
-  POINT raw = canvasPointerPosition(lParam, false);
-  canvasState.pressX = static_cast<int16_t>(raw.x);
-  canvasState.pressY = static_cast<int16_t>(raw.y);
-  int16_t before = editorState.mouseState;
+  Canvas& c = canvasOf(window);
+  discardUndo(c.s.document);
+  convertPointer(c, lParam);
+  POINT raw = canvasPointerPosition(c.s, lParam, false);
+  c.gesture.pressX = static_cast<int16_t>(raw.x);
+  c.gesture.pressY = static_cast<int16_t>(raw.y);
+  int16_t before = c.s.mouseState;
   switch (before) {
   case IDLE:
-    pressInIdle(window);
+    pressInIdle(window, c);
     break;
   case ONE_SELECTED:
   case MANY_SELECTED:
-    pressInSelection(window, wParam);
+    pressInSelection(window, c, wParam);
     break;
   case CREATING:
-    if (isPointKind(editorState.currentTool))
+    if (isPointKind(c.s.currentTool))
       addCreationPoint(window, wParam, lParam);
     else
       pressAsRelease(window, wParam, lParam);
@@ -155,13 +142,15 @@ void onPress(HWND window, WPARAM wParam, LPARAM lParam) {
     pressAsRelease(window, wParam, lParam);
     break;
   }
-  updateDuplicatePlacement(before != MOVING && editorState.mouseState == MOVING);
+  updateDuplicatePlacement(c.s, before != MOVING && c.s.mouseState == MOVING);
+  checkDocumentLinks(c.s.document);
 }
 
 void onMove(HWND window, LPARAM lParam) {
-  SetCursor(editorState.canvasCursor);
-  convertPointer(lParam);
-  switch (editorState.mouseState) {
+  Canvas& c = canvasOf(window);
+  SetCursor(c.s.canvasCursor);
+  convertPointer(c, lParam);
+  switch (c.s.mouseState) {
   case AREA_SELECT:
     trackAreaSelection(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     break;
@@ -180,14 +169,15 @@ void onMove(HWND window, LPARAM lParam) {
   default:
     break;
   }
-  if (editorState.coordBox)
-    SendMessage(editorState.coordBox, WM_COMMAND, COORD_SHOW_POSITION,
-                MAKELPARAM(canvasState.pointerX, canvasState.pointerY));
+  if (c.s.coordBox)
+    SendMessage(c.s.coordBox, WM_COMMAND, COORD_SHOW_POSITION,
+                MAKELPARAM(c.gesture.pointerX, c.gesture.pointerY));
 }
 
 void onRelease(HWND window, LPARAM lParam) {
-  convertPointer(lParam);
-  switch (editorState.mouseState) {
+  Canvas& c = canvasOf(window);
+  convertPointer(c, lParam);
+  switch (c.s.mouseState) {
   case AREA_SELECT:
     releaseAreaSelection(window);
     break;
@@ -196,13 +186,13 @@ void onRelease(HWND window, LPARAM lParam) {
     break;
   case STRETCHING:
     releaseHandleGesture(window);
-    updateSelectionState();
+    updateSelectionState(c.s);
     break;
   case VERTEX_DRAG:
   case SPLINE_VERTEX_DRAG:
   case ARC_END_DRAG:
     releaseHandleGesture(window);
-    editorState.mouseState = ONE_SELECTED;
+    c.s.mouseState = ONE_SELECTED;
     break;
   case CREATING:
     releaseCreation(window);
@@ -210,22 +200,23 @@ void onRelease(HWND window, LPARAM lParam) {
   default:
     break;
   }
-  editorState.canvasCursor = editorState.toolCursor;
-  SetCursor(editorState.canvasCursor);
+  c.s.canvasCursor = c.s.toolCursor;
+  SetCursor(c.s.canvasCursor);
+  checkDocumentLinks(c.s.document);
 }
 
 // A double click or a right press: the text editor for a selected text on a
 // double click, else the description editor for a selection, and the end of
 // a polygon being drawn.
 void onDoubleClickOrRightPress(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  EditorState& s = editorState;
+  EditingState& s = editingOf(window);
   HWND frame = GetParent(window);
-  if (message == WM_LBUTTONDBLCLK && s.mouseState == ONE_SELECTED && s.selectionHead &&
-      s.selectionHead->kind == ABC) {
-    SendMessage(frame, WM_COMMAND, CMD_EDIT_TEXT_OBJECT, 0);
+  if (message == WM_LBUTTONDBLCLK && s.mouseState == ONE_SELECTED && s.document.selectionHead &&
+      s.document.selectionHead->kind == ABC) {
+    SendMessage(frame, WM_COMMAND, CMD_EDIT_TEXT, 0);
     return;
   }
-  if (selectionExists())
+  if (selectionExists(s))
     SendMessage(frame, WM_COMMAND, CMD_EDIT_DESCRIPTION, 0);
   if (isPointKind(s.currentTool) && s.mouseState == CREATING) {
     // The double click's point came with its first press; a right press brings its own.
@@ -237,11 +228,11 @@ void onDoubleClickOrRightPress(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 } // namespace
 
-POINT canvasPointerPosition(LPARAM lParam, bool snap) {
-  POINT p = toDrawingPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+POINT canvasPointerPosition(const EditingState& s, LPARAM lParam, bool snap) {
+  POINT p = toDrawingPoint(s.view, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   if (snap) {
-    p.x = snapToStep(p.x, editorState.settings.minorGridX);
-    p.y = snapToStep(p.y, editorState.settings.minorGridY);
+    p.x = snapToStep(p.x, s.document.settings.minorGridX);
+    p.y = snapToStep(p.y, s.document.settings.minorGridY);
   }
   return p;
 }
@@ -252,7 +243,7 @@ LRESULT CALLBACK PAPERWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM l
     createCanvas(window, reinterpret_cast<const CREATESTRUCT*>(lParam));
     return 0;
   case WM_DESTROY:
-    destroyCanvas();
+    detachCanvas(window);
     return 0;
   case WM_PAINT:
     paintCanvas(window);

@@ -5,10 +5,8 @@
 #include <span>
 
 #include "platform/gdi.h"
-#include "platform/window_paint.h"
 #include "render/feedback.h"
 #include "render/object_renderer.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -46,8 +44,8 @@ void restoreStyle(DrawObject* obj, const ProbeStyle& s) {
   obj->brushStyle = s.brushStyle, obj->brushColor = s.brushColor;
 }
 
-void setProbeStyle(DrawObject* obj) {
-  int zoom = editorState.zoomFactor > 0 ? editorState.zoomFactor : 4;
+void setProbeStyle(DrawObject* obj, int zoomFactor) {
+  int zoom = zoomFactor > 0 ? zoomFactor : DEFAULT_ZOOM_FACTOR;
   obj->penWidth = int16_t(32 / zoom);
   obj->penColor = RGB(0, 0, 0);
   obj->penStyle = PS_SOLID;
@@ -57,20 +55,10 @@ void setProbeStyle(DrawObject* obj) {
   }
 }
 
-// A memory DC compatible with the canvas, as the canvas's DC gives it.
-HDC probeDC() {
-  HWND canvas = editorState.canvasWindow;
-  HDC screen = canvas ? GetDC(canvas) : nullptr;
-  HDC dc = CreateCompatibleDC(screen);
-  if (screen)
-    ReleaseDC(canvas, screen);
-  return dc;
-}
-
 // Draws `obj` (already in the probe style) on a monochrome bitmap covering its
 // widened bounds, one pixel per drawing unit, and reads the pixel at (x, y).
 bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
-  HDC dc = probeDC();
+  HDC dc = CreateCompatibleDC(nullptr);
   if (!dc)
     return false;
   const Bounds16& b = obj->bounds;
@@ -84,7 +72,7 @@ bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
     HGDIOBJ old = SelectObject(dc, bitmap);
     SetWindowOrg(dc, left, top);
     PatBlt(dc, left, top, width, height, WHITENESS);
-    drawObjects(nullptr, obj, false, false, false, dc);
+    drawObject(dc, obj);
     black = GetPixel(dc, x, y) == RGB(0, 0, 0);
     SelectObject(dc, old);
     DeleteObject(bitmap);
@@ -95,39 +83,39 @@ bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
 
 } // namespace
 
-bool probeObject(int x, int y, DrawObject* obj) {
+bool probeObject(int x, int y, DrawObject* obj, int zoomFactor) {
   ProbeStyle saved = saveStyle(obj);
-  setProbeStyle(obj);
+  setProbeStyle(obj, zoomFactor);
   bool hit = probePixelIsBlack(x, y, obj);
   restoreStyle(obj, saved);
   return hit;
 }
 
-bool hitObject(DrawObject* obj, int x, int y) {
+bool hitObject(DrawObject* obj, int x, int y, int zoomFactor) {
   if (!withinBox(obj->bounds, x, y))
     return false;
   if (obj->kind == ABC)
     return true;
   if (obj->kind == GROUP)
-    return hitSelection(obj->child, x, y, true) != nullptr;
-  return probeObject(x, y, obj);
+    return hitSelection(obj->child, x, y, zoomFactor) != nullptr;
+  return probeObject(x, y, obj, zoomFactor);
 }
 
-DrawObject* hitSelection(DrawObject* first, int x, int y, bool wholeChain) {
-  for (DrawObject* obj = first; obj; obj = wholeChain ? obj->selNext : nullptr)
-    if (hitObject(obj, x, y))
+DrawObject* hitSelection(DrawObject* first, int x, int y, int zoomFactor) {
+  for (DrawObject* obj = first; obj; obj = obj->selNext)
+    if (hitObject(obj, x, y, zoomFactor))
       return obj;
   return nullptr;
 }
 
-DrawObject* objectAt(int x, int y) {
-  for (DrawObject* obj = editorState.drawingTail; obj && obj->kind != LIST_HEAD; obj = obj->prev)
-    if (hitObject(obj, x, y))
+DrawObject* objectAt(const Document& doc, int x, int y, int zoomFactor) {
+  for (DrawObject* obj = doc.drawingTail; obj && obj->kind != LIST_HEAD; obj = obj->prev)
+    if (hitObject(obj, x, y, zoomFactor))
       return obj;
   return nullptr;
 }
 
-int handleAt(const DrawObject* obj, int x, int y) {
+int handleAt(const DrawObject* obj, int x, int y, int zoomFactor) {
   int left = obj->bounds.left, top = obj->bounds.top;
   int right = obj->bounds.right, bottom = obj->bounds.bottom;
   if (obj->kind == LINE) {
@@ -135,17 +123,17 @@ int handleAt(const DrawObject* obj, int x, int y) {
     top = std::min(obj->y1, obj->y2), bottom = std::max(obj->y1, obj->y2);
   }
   const POINT corners[4] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
-  int h = markHalfSize();
+  int h = markHalfSize(zoomFactor);
   for (int i = 0; i < 4; ++i)
     if (near(corners[i].x, corners[i].y, x, y, h))
       return i + 1;
   return 0;
 }
 
-int vertexAt(const DrawObject* obj, int x, int y) {
+int vertexAt(const DrawObject* obj, int x, int y, int zoomFactor) {
   if (!isPointKind(obj->kind))
     return -1;
-  int h = markHalfSize();
+  int h = markHalfSize(zoomFactor);
   std::span<const Point16> points = obj->pointList();
   for (size_t i = 0; i < points.size(); ++i)
     if (near(points[i].x, points[i].y, x, y, h))
@@ -153,10 +141,10 @@ int vertexAt(const DrawObject* obj, int x, int y) {
   return -1;
 }
 
-int arcEndAt(const DrawObject* obj, int x, int y) {
+int arcEndAt(const DrawObject* obj, int x, int y, int zoomFactor) {
   if (!isArcKind(obj->kind))
     return 0;
-  int h = markHalfSize();
+  int h = markHalfSize(zoomFactor);
   if (near(obj->startX, obj->startY, x, y, h))
     return 1;
   if (near(obj->endX, obj->endY, x, y, h))

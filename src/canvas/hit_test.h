@@ -6,34 +6,38 @@
 // here changes an object for longer than the probe takes.
 #pragma once
 
+#include "model/document.h"
 #include "model/draw_object.h"
 
-// The topmost top-level object of the drawing hit at (x, y), or null. The
-// object stays owned by the drawing list.
-DrawObject* objectAt(int x, int y);
+// Every test takes the view's zoom factor: the probe pen and the handles'
+// reach are so many screen pixels wide whatever the zoom.
 
-// The first object of the selNext chain from `first` hit at (x, y), or null;
-// only `first` is tried when `wholeChain` is false. Owned by its list.
-DrawObject* hitSelection(DrawObject* first, int x, int y, bool wholeChain);
+// The topmost top-level object of the document's drawing hit at (x, y), or
+// null. The object stays owned by the drawing list.
+DrawObject* objectAt(const Document& doc, int x, int y, int zoomFactor);
+
+// The first object of the selNext chain from `first` hit at (x, y), or null.
+// Owned by its list.
+DrawObject* hitSelection(DrawObject* first, int x, int y, int zoomFactor);
 
 // Whether `obj` is hit: its box widened by 4 holds the point and then a text
 // anywhere in it, a group through one of its children, any other kind by the probe.
-bool hitObject(DrawObject* obj, int x, int y);
+bool hitObject(DrawObject* obj, int x, int y, int zoomFactor);
 
 // Whether the pixels `obj` draws with the probe pen (32 / zoomFactor units wide)
 // and, when filled, a solid fill cover (x, y). The object's pen and brush are
 // changed while it is drawn and put back. A probe that cannot be made is a miss.
-bool probeObject(int x, int y, DrawObject* obj);
+bool probeObject(int x, int y, DrawObject* obj, int zoomFactor);
 
 // The corner handle of `obj` within markHalfSize() of (x, y) on both axes: 1
 // top-left, 2 bottom-left, 3 bottom-right, 4 top-right (tried in that order), or
 // 0. A LINE's corners are those of its end points' box.
-int handleAt(const DrawObject* obj, int x, int y);
+int handleAt(const DrawObject* obj, int x, int y, int zoomFactor);
 
 // The lowest index of a vertex of a POLY, UNPOLY or SPLINE within
 // markHalfSize() of (x, y), or -1 (also for other kinds).
-int vertexAt(const DrawObject* obj, int x, int y);
+int vertexAt(const DrawObject* obj, int x, int y, int zoomFactor);
 
 // 1 when the start point of a CURVE, SLICE or PIE lies within markHalfSize()
 // of (x, y), else 2 for its end point, else 0 (also for other kinds).
-int arcEndAt(const DrawObject* obj, int x, int y);
+int arcEndAt(const DrawObject* obj, int x, int y, int zoomFactor);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "canvas/canvas_dc.h"
+#include "canvas/canvas_state.h"
+#include "dialogs/notices.h"
 #include "model/coord.h"
 #include "model/object_list.h"
 #include "platform/user.h"
-#include "render/feedback.h"
 #include "render/object_renderer.h"
-#include "shell/editor_state.h"
-#include "shell/out_of_memory.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ int recordSize(int kind, int count, int textLength) {
   return isPointKind(kind) ? count : 0;
 }
 
-void applyDefaultStyle(DrawObject* obj) {
-  const EditorState& s = editorState;
+void applyDefaultStyle(const EditingState& s, DrawObject* obj) {
   obj->penStyle = s.defaultPenStyle;
   obj->penWidth = s.defaultPenWidth;
   obj->penColor = s.defaultPenColor;
@@ -41,10 +40,11 @@ void applyDefaultStyle(DrawObject* obj) {
   obj->bkMode = OPAQUE;
 }
 
-void fillText(DrawObject* obj, int x1, int y1, int x2, int y2, int lines, const char* text) {
-  obj->textFace = editorState.textFace;
-  obj->textSize = editorState.textSize;
-  obj->textStyle = editorState.textStyle;
+void fillText(const EditingState& s, DrawObject* obj, int x1, int y1, int x2, int y2, int lines,
+              const char* text) {
+  obj->textFace = s.textFace;
+  obj->textSize = s.textSize;
+  obj->textStyle = s.textStyle;
   obj->lineCount = static_cast<int16_t>(lines);
   obj->escapement = 0;
   // Up to the text's NUL; the record is zero-filled, so it stays terminated.
@@ -59,7 +59,7 @@ void fillPoints(DrawObject* obj, const Point16* points) {
 }
 
 // The kind's geometry from the gesture's first point (x1, y1) and last (x2, y2).
-void fillShape(DrawObject* obj, int x1, int y1, int x2, int y2) {
+void fillShape(const EditingState& s, DrawObject* obj, int x1, int y1, int x2, int y2) {
   obj->bounds = {clampCoord(std::min(x1, x2)), clampCoord(std::min(y1, y2)),
                  clampCoord(std::max(x1, x2)), clampCoord(std::max(y1, y2))};
   if (obj->kind == LINE) {
@@ -67,8 +67,8 @@ void fillShape(DrawObject* obj, int x1, int y1, int x2, int y2) {
     obj->y1 = clampCoord(y1);
     obj->x2 = clampCoord(x2);
     obj->y2 = clampCoord(y2);
-    obj->arrowFlags = editorState.defaultArrowFlags;
-    obj->arrowStyle = editorState.defaultArrowStyle;
+    obj->arrowFlags = s.defaultArrowFlags;
+    obj->arrowStyle = s.defaultArrowStyle;
     updateLineBounds(obj);
   } else if (isArcKind(obj->kind)) {
     obj->startX = clampCoord(x1);
@@ -81,13 +81,13 @@ void fillShape(DrawObject* obj, int x1, int y1, int x2, int y2) {
 
 // A one-shot tool has made its object: the pointer tool comes back and the new
 // object is the only selected one, with its marks.
-void selectNewObject(HWND window, DrawObject* obj) {
-  if (HWND pointerButton = editorState.paletteButtons[PTR])
+void selectNewObject(HWND window, EditingState& s, DrawObject* obj) {
+  if (HWND pointerButton = s.paletteButtons[PTR])
     SendMessage(pointerButton, WM_LBUTTONDOWN, 0, 0);
   obj->selNext = nullptr;
-  editorState.selectionHead = editorState.selectionTail = obj;
-  editorState.mouseState = ONE_SELECTED;
-  drawMarks(window, obj, false);
+  s.document.selectionHead = s.document.selectionTail = obj;
+  s.mouseState = ONE_SELECTED;
+  drawSelectionMarks(window, obj, MarkScope::ONE_OBJECT);
 }
 
 } // namespace
@@ -104,11 +104,11 @@ Bounds16 newArcEllipse(int x1, int y1, int x2, int y2) {
 
 void createObject(HWND window, int x1, int y1, int x2, int y2, int count, const Point16* points,
                   int textLength, const char* text) {
-  int kind = editorState.currentTool;
+  EditingState& s = editingOf(window);
+  int kind = s.currentTool;
   if (!hasInput(kind, x1, y1, x2, y2, count, points, textLength, text))
     return;
-  DrawObject* obj =
-      appendObject(editorState.drawingTail, kind, recordSize(kind, count, textLength));
+  DrawObject* obj = newObject(kind, recordSize(kind, count, textLength));
   if (!obj) {
     reportOutOfMemory(window);
     // Painted at once, so that a gesture that goes on can draw its band again
@@ -117,17 +117,18 @@ void createObject(HWND window, int x1, int y1, int x2, int y2, int count, const 
     UpdateWindow(window);
     return;
   }
-  editorState.drawingTail = obj;
-  applyDefaultStyle(obj);
+  appendToDrawing(s.document, obj);
+  applyDefaultStyle(s, obj);
   if (kind == ABC)
-    fillText(obj, x1, y1, x2, y2, count, text);
+    fillText(s, obj, x1, y1, x2, y2, count, text);
   else if (isPointKind(kind))
     fillPoints(obj, points);
   else
-    fillShape(obj, x1, y1, x2, y2);
+    fillShape(s, obj, x1, y1, x2, y2);
 
-  drawObjects(window, obj, false, false, true, nullptr);
-  editorState.mouseState = IDLE;
-  if (editorState.toolOneShot)
-    selectNewObject(window, obj);
+  if (CanvasDC dc(window, s.view); dc.get())
+    drawObject(dc.get(), obj);
+  s.mouseState = IDLE;
+  if (s.toolOneShot)
+    selectNewObject(window, s, obj);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/feedback.h"
-#include "shell/editor_state.h"
+#include "canvas/canvas_dc.h"
+#include "canvas/canvas_state.h"
 
 namespace {
 
@@ -16,41 +16,40 @@ RECT selectionExtent(const DrawObject* obj) {
   return {obj->bounds.left, obj->bounds.top, obj->bounds.right, obj->bounds.bottom};
 }
 
-void appendToChain(DrawObject* obj) {
-  EditorState& s = editorState;
+void appendToChain(Document& doc, DrawObject* obj) {
   obj->selNext = nullptr;
-  if (s.selectionTail)
-    s.selectionTail->selNext = obj;
+  if (doc.selectionTail)
+    doc.selectionTail->selNext = obj;
   else
-    s.selectionHead = obj;
-  s.selectionTail = obj;
+    doc.selectionHead = obj;
+  doc.selectionTail = obj;
 }
 
 // Marks of a single point or arc object differ between ONE_SELECTED and
 // MANY_SELECTED: redraws `obj`'s marks from the style of `from` to that of `to`.
-void restyleMarks(HWND canvas, const DrawObject* obj, int16_t from, int16_t to) {
-  editorState.mouseState = from;
-  drawMarks(canvas, obj, false);
-  editorState.mouseState = to;
-  drawMarks(canvas, obj, false);
+void restyleMarks(HWND canvas, EditingState& s, const DrawObject* obj, int16_t from, int16_t to) {
+  s.mouseState = from;
+  drawSelectionMarks(canvas, obj, MarkScope::ONE_OBJECT);
+  s.mouseState = to;
+  drawSelectionMarks(canvas, obj, MarkScope::ONE_OBJECT);
 }
 
-bool marksHaveTwoStyles() { return editorState.editPoly || editorState.extendCurve; }
+bool marksHaveTwoStyles(const EditingState& s) { return s.editPoly || s.extendCurve; }
 
 } // namespace
 
-void updateSelectionState() {
-  const EditorState& s = editorState;
-  if (!s.selectionHead)
-    editorState.mouseState = IDLE;
-  else if (s.selectionHead != s.selectionTail || s.selectionHead->kind == GROUP)
-    editorState.mouseState = MANY_SELECTED;
+void updateSelectionState(EditingState& s) {
+  const Document& doc = s.document;
+  if (!doc.selectionHead)
+    s.mouseState = IDLE;
+  else if (doc.selectionHead != doc.selectionTail || doc.selectionHead->kind == GROUP)
+    s.mouseState = MANY_SELECTED;
   else
-    editorState.mouseState = ONE_SELECTED;
+    s.mouseState = ONE_SELECTED;
 }
 
-bool isSelected(const DrawObject* obj) {
-  for (const DrawObject* o = editorState.selectionHead; o; o = o->selNext)
+bool isSelected(const Document& doc, const DrawObject* obj) {
+  for (const DrawObject* o = doc.selectionHead; o; o = o->selNext)
     if (o == obj)
       return true;
   return false;
@@ -63,32 +62,31 @@ bool liesAfter(const DrawObject* from, const DrawObject* obj) {
   return false;
 }
 
-void unselect(DrawObject* obj) {
-  EditorState& s = editorState;
-  if (s.selectionHead == obj) {
-    s.selectionHead = obj->selNext;
-    if (!s.selectionHead)
-      s.selectionTail = nullptr;
+void unselect(Document& doc, DrawObject* obj) {
+  if (doc.selectionHead == obj) {
+    doc.selectionHead = obj->selNext;
+    if (!doc.selectionHead)
+      doc.selectionTail = nullptr;
     return;
   }
-  for (DrawObject* o = s.selectionHead; o; o = o->selNext) {
+  for (DrawObject* o = doc.selectionHead; o; o = o->selNext) {
     if (o->selNext == obj) {
       o->selNext = obj->selNext;
-      if (s.selectionTail == obj)
-        s.selectionTail = o;
+      if (doc.selectionTail == obj)
+        doc.selectionTail = o;
       return;
     }
   }
 }
 
-DrawObject* selectArea(DrawObject* first, int x1, int y1, int x2, int y2) {
+DrawObject* selectArea(Document& doc, DrawObject* first, int x1, int y1, int x2, int y2) {
   int sl = std::min(x1, x2), st = std::min(y1, y2);
   int sr = std::max(x1, x2), sb = std::max(y1, y2);
   DrawObject* added = nullptr;
   for (DrawObject* obj = first; obj; obj = obj->next) {
     RECT e = selectionExtent(obj);
-    if (sl <= e.left && e.right <= sr && st <= e.top && e.bottom <= sb && !isSelected(obj)) {
-      appendToChain(obj);
+    if (sl <= e.left && e.right <= sr && st <= e.top && e.bottom <= sb && !isSelected(doc, obj)) {
+      appendToChain(doc, obj);
       added = added ? added : obj;
     }
   }
@@ -96,55 +94,57 @@ DrawObject* selectArea(DrawObject* first, int x1, int y1, int x2, int y2) {
 }
 
 void selectOnly(HWND canvas, DrawObject* obj) {
-  EditorState& s = editorState;
-  if (s.selectionHead)
-    drawMarks(canvas, s.selectionHead, true);
-  s.selectionHead = s.selectionTail = obj;
+  EditingState& s = editingOf(canvas);
+  if (s.document.selectionHead)
+    drawSelectionMarks(canvas, s.document.selectionHead, MarkScope::WHOLE_CHAIN);
+  s.document.selectionHead = s.document.selectionTail = obj;
   obj->selNext = nullptr;
   s.mouseState = obj->kind == GROUP ? MANY_SELECTED : ONE_SELECTED;
-  drawMarks(canvas, obj, false);
+  drawSelectionMarks(canvas, obj, MarkScope::ONE_OBJECT);
 }
 
 void removeFromSelection(HWND canvas, DrawObject* obj) {
-  drawMarks(canvas, obj, false);
-  unselect(obj);
-  updateSelectionState();
-  if (marksHaveTwoStyles() && editorState.mouseState == ONE_SELECTED)
-    restyleMarks(canvas, editorState.selectionHead, MANY_SELECTED, ONE_SELECTED);
+  EditingState& s = editingOf(canvas);
+  drawSelectionMarks(canvas, obj, MarkScope::ONE_OBJECT);
+  unselect(s.document, obj);
+  updateSelectionState(s);
+  if (marksHaveTwoStyles(s) && s.mouseState == ONE_SELECTED)
+    restyleMarks(canvas, s, s.document.selectionHead, MANY_SELECTED, ONE_SELECTED);
 }
 
 void addToSelection(HWND canvas, DrawObject* obj) {
-  EditorState& s = editorState;
-  if (marksHaveTwoStyles() && s.mouseState == ONE_SELECTED)
-    restyleMarks(canvas, s.selectionHead, ONE_SELECTED, MANY_SELECTED);
-  if (liesAfter(obj, s.selectionHead)) {
-    obj->selNext = s.selectionHead;
-    s.selectionHead = obj;
+  EditingState& s = editingOf(canvas);
+  if (marksHaveTwoStyles(s) && s.mouseState == ONE_SELECTED)
+    restyleMarks(canvas, s, s.document.selectionHead, ONE_SELECTED, MANY_SELECTED);
+  if (liesAfter(obj, s.document.selectionHead)) {
+    obj->selNext = s.document.selectionHead;
+    s.document.selectionHead = obj;
   } else {
-    appendToChain(obj);
+    appendToChain(s.document, obj);
   }
   s.mouseState = MANY_SELECTED;
-  drawMarks(canvas, obj, false);
+  drawSelectionMarks(canvas, obj, MarkScope::ONE_OBJECT);
 }
 
 void emptySelection(HWND canvas) {
-  EditorState& s = editorState;
-  if (s.selectionHead)
-    drawMarks(canvas, s.selectionHead, true);
-  s.selectionHead = s.selectionTail = nullptr;
+  EditingState& s = editingOf(canvas);
+  if (s.document.selectionHead)
+    drawSelectionMarks(canvas, s.document.selectionHead, MarkScope::WHOLE_CHAIN);
+  s.document.selectionHead = s.document.selectionTail = nullptr;
 }
 
 void finishAreaSelection(HWND canvas, int x1, int y1, int x2, int y2) {
-  EditorState& s = editorState;
-  DrawObject* single =
-      s.selectionHead && s.selectionHead == s.selectionTail && s.selectionHead->kind != GROUP
-          ? s.selectionHead
-          : nullptr;
-  DrawObject* first = s.drawingHead ? s.drawingHead->next : nullptr;
-  DrawObject* added = selectArea(first, x1, y1, x2, y2);
-  if (added && single && marksHaveTwoStyles())
-    restyleMarks(canvas, single, ONE_SELECTED, MANY_SELECTED);
-  updateSelectionState();
+  EditingState& s = editingOf(canvas);
+  Document& doc = s.document;
+  DrawObject* single = doc.selectionHead && doc.selectionHead == doc.selectionTail &&
+                               doc.selectionHead->kind != GROUP
+                           ? doc.selectionHead
+                           : nullptr;
+  DrawObject* first = doc.drawingHead ? doc.drawingHead->next : nullptr;
+  DrawObject* added = selectArea(doc, first, x1, y1, x2, y2);
+  if (added && single && marksHaveTwoStyles(s))
+    restyleMarks(canvas, s, single, ONE_SELECTED, MANY_SELECTED);
+  updateSelectionState(s);
   if (added)
-    drawMarks(canvas, added, true);
+    drawSelectionMarks(canvas, added, MarkScope::WHOLE_CHAIN);
 }

@@ -5,27 +5,29 @@
 // them again in the style they were drawn in.
 #pragma once
 
+#include "canvas/editing_state.h"
 #include "model/draw_object.h"
 #include "platform/win_types.h"
 
 // mouseState from the chain: IDLE when empty, MANY_SELECTED for more than one
 // object or one GROUP, ONE_SELECTED otherwise.
-void updateSelectionState();
+void updateSelectionState(EditingState& s);
 
-bool isSelected(const DrawObject* obj);
+bool isSelected(const Document& doc, const DrawObject* obj);
 
 // Whether `obj` is met walking next from `from`, `from` included.
 bool liesAfter(const DrawObject* from, const DrawObject* obj);
 
 // Takes `obj` out of the chain; its own selNext is left as it was.
-void unselect(DrawObject* obj);
+void unselect(Document& doc, DrawObject* obj);
 
 // Appends every object of the drawing list from `first` along next that lies
 // wholly inside the rectangle (edges included; a LINE by its end points, a group
 // as a whole) and is not selected yet. Returns the first one appended, or null.
-DrawObject* selectArea(DrawObject* first, int x1, int y1, int x2, int y2);
+DrawObject* selectArea(Document& doc, DrawObject* first, int x1, int y1, int x2, int y2);
 
-// The press decision's changes, each with its marks on `canvas`:
+// The press decision's changes, each with its marks on `canvas` (whose editing
+// state holds the selection):
 // a plain click on an unselected object makes it the only selected one;
 void selectOnly(HWND canvas, DrawObject* obj);
 // a Shift-click on a selected object takes it out (and updates mouseState);

@@ -1,6 +1,7 @@
 #include "canvas/text_placement.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "canvas/canvas_state.h"
@@ -10,17 +11,14 @@
 #include "platform/user.h"
 #include "render/text_font.h"
 #include "render/view_mapping.h"
-#include "shell/editor_state.h"
 
 namespace {
 
 // The canvas mapping as at 100 % zoom, whatever the zoom: a text's size does
 // not depend on the zoom it was placed at.
-void setHundredPercentMapping(HDC dc) {
-  int16_t zoom = editorState.zoomFactor;
-  editorState.zoomFactor = 4;
-  setViewMapping(dc);
-  editorState.zoomFactor = zoom;
+void setHundredPercentMapping(HDC dc, ViewState view) {
+  view.zoomFactor = DEFAULT_ZOOM_FACTOR;
+  setViewMapping(dc, view);
 }
 
 // A text record on the stack of the standard library, for measuring a text
@@ -39,15 +37,15 @@ std::vector<DrawObject> scratchText(const char* text, int length, int lines) {
 } // namespace
 
 TextBox measureNewText(HWND canvas, const char* text, int length, int lines) {
-  GdiObjectHolder font(
-      createTextFont(editorState.textFace, editorState.textSize, editorState.textStyle, 0));
+  const EditingState& s = editingOf(canvas);
+  GdiObjectHolder font(createTextFont(s.textFace, s.textSize, s.textStyle, 0));
   HDC dc = GetDC(canvas);
   if (!dc)
     return {0, 0};
   TextBox box{};
   {
     SavedDC saved(dc);
-    setHundredPercentMapping(dc);
+    setHundredPercentMapping(dc, s.view);
     SelectedObject selected(dc, font.get());
     TEXTMETRIC metrics;
     GetTextMetrics(dc, &metrics);
@@ -59,18 +57,17 @@ TextBox measureNewText(HWND canvas, const char* text, int length, int lines) {
 }
 
 void placeText(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
   // Where the press was, whatever the pointer does while the dialog is open.
-  Point16 at{canvasState.pointerX, canvasState.pointerY};
-  if (DialogBox(nullptr, "TextEdit", canvas, NEWTEXTDLGPROC) != 1)
-    return;
-  const NewText& text = newText();
-  if (text.length < 2)
-    return; // no character: no object
-  TextBox box = measureNewText(canvas, text.bytes, text.length, text.lines);
+  Point16 at{c.gesture.pointerX, c.gesture.pointerY};
+  std::optional<NewText> text = runTextEntryDialog(canvas);
+  if (!text || text->bytes.empty())
+    return; // cancelled, or no character: no object
+  TextBox box = measureNewText(canvas, text->bytes.c_str(), text->length(), text->lines);
   int left = at.x, top = at.y - box.lineHeight;
-  const DrawObject* tail = editorState.drawingTail;
-  createObject(canvas, left, top, left + box.width, top + text.lines * box.lineHeight, text.lines,
-               nullptr, text.length, text.bytes);
-  if (editorState.drawingTail != tail)
-    editorState.isDirty = 1;
+  const DrawObject* tail = c.s.document.drawingTail;
+  createObject(canvas, left, top, left + box.width, top + text->lines * box.lineHeight, text->lines,
+               nullptr, text->length(), text->bytes.c_str());
+  if (c.s.document.drawingTail != tail)
+    c.s.document.isDirty = 1;
 }

@@ -6,7 +6,8 @@
 
 // Runs the text entry dialog over `canvas` and, unless it is cancelled, makes
 // a text object whose first line's bottom-left corner is at the pointer
-// (canvasState). The drawing is marked changed when an object was made.
+// (the canvas's gesture state). The drawing is marked changed when an object
+// was made.
 void placeText(HWND canvas);
 
 struct TextBox {

@@ -1,6 +1,6 @@
 // qlrtool's commands. Each takes its operands (the arguments after the command
 // name, already counted by main) and returns the exit status. Messages about
-// files reach stderr through the message-box handler that main installs.
+// files go to stderr as "qlrtool: MESSAGE".
 #pragma once
 
 #include <string>

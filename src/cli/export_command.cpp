@@ -3,12 +3,13 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/shown_drawing.h"
+#include "cli/loaded_drawing.h"
 #include "persist/drawing_file.h"
+#include "persist/file_error.h"
 #include "platform/gdi.h"
 #include "render/drawing_raster.h"
 #include "render/object_renderer.h"
-#include "shell/editor_state.h"
+#include "resources/pattern_bitmaps.h"
 
 namespace {
 
@@ -31,25 +32,25 @@ Format formatOf(const std::string& path) {
 }
 
 // The whole drawing, unculled, one drawing unit to one device unit, on white.
-void drawPage(HDC dc) {
-  const DrawingSettings& s = editorState.settings;
+void drawPage(HDC dc, const Document& doc) {
+  const DrawingSettings& s = doc.settings;
   PatBlt(dc, 0, 0, s.drawingWidth, s.drawingHeight, WHITENESS);
-  drawObjects(nullptr, editorState.drawingHead, true, false, false, dc);
+  drawObjects(dc, doc.drawingHead, Links::NEXT);
 }
 
 // A vector page: points for PDF (one drawing unit to the point), pixels for SVG.
-bool writeVector(Format format, const char* path) {
-  const DrawingSettings& s = editorState.settings;
+bool writeVector(const Document& doc, Format format, const char* path) {
+  const DrawingSettings& s = doc.settings;
   HDC dc = format == Format::SVG ? createSvgDC(path, s.drawingWidth, s.drawingHeight)
                                  : createPdfDC(path, s.drawingWidth, s.drawingHeight, 72);
   if (!dc)
     return false;
-  drawPage(dc);
+  drawPage(dc, doc);
   return DeleteDC(dc) != FALSE;
 }
 
-bool writeRaster(const char* path) {
-  HDC dc = paintDrawingRaster(4, false);
+bool writeRaster(const Document& doc, const char* path) {
+  HDC dc = paintDrawingRaster(doc, DEFAULT_ZOOM_FACTOR, GridDots::HIDDEN);
   bool saved = dc && saveDCAsPng(dc, path);
   if (dc)
     DeleteDC(dc);
@@ -64,13 +65,16 @@ int runExportCommand(const CommandArgs& args) {
     std::fprintf(stderr, "qlrtool: export: OUT must end in .svg, .pdf or .png\n");
     return EXIT_USAGE;
   }
-  ShownDrawing drawing(args[0].c_str());
+  LoadedDrawing drawing(args[0].c_str());
   if (!drawing.ok())
     return EXIT_FAILED;
   const char* out = args[1].c_str();
-  bool written = format == Format::PNG ? writeRaster(out) : writeVector(format, out);
+  loadPatternBitmaps();
+  bool written = format == Format::PNG ? writeRaster(drawing.document(), out)
+                                       : writeVector(drawing.document(), format, out);
+  deletePatternBitmaps();
   if (!written) {
-    reportFileError(nullptr, MSG_CANNOT_WRITE, out);
+    printMessages({formatFileMessage(MSG_CANNOT_WRITE, out)});
     return EXIT_FAILED;
   }
   return EXIT_SUCCEEDED;

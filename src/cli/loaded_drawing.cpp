@@ -1,10 +1,19 @@
 #include "cli/loaded_drawing.h"
 
-#include "model/object_list.h"
+#include <cstdio>
+
 #include "persist/drawing_file.h"
 
-LoadedDrawing::LoadedDrawing(const char* path) : head_(newObject(LIST_HEAD, 0)) {
-  ok_ = head_ && readDrawingFile(nullptr, head_, path, preamble_) != nullptr;
+LoadedDrawing::LoadedDrawing(const char* path) {
+  LoadResult result = loadDrawing(document_, path);
+  printMessages(fileMessages(result));
+  preamble_ = result.preamble;
+  ok_ = result.ok();
 }
 
-LoadedDrawing::~LoadedDrawing() { freeObjects(head_, true, false); }
+LoadedDrawing::~LoadedDrawing() { freeDocumentLists(document_); }
+
+void printMessages(const std::vector<std::string>& messages) {
+  for (const std::string& text : messages)
+    std::fprintf(stderr, "qlrtool: %s\n", text.c_str());
+}

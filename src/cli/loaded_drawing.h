@@ -1,8 +1,12 @@
-// A drawing file read for a qlrtool command: owns its object list and frees it
-// when it goes. Failures are reported (on stderr) by the drawing file reader.
+// A drawing file read for a qlrtool command: the file's preamble as stored and
+// the drawing as the editor would hold it (sizes forced into the editor's
+// range), owned and freed when it goes. What went wrong is printed on stderr.
 #pragma once
 
-#include "model/draw_object.h"
+#include <string>
+#include <vector>
+
+#include "model/document.h"
 #include "persist/drawing_image.h"
 
 class LoadedDrawing {
@@ -14,11 +18,17 @@ public:
 
   bool ok() const { return ok_; }
   const DrawingPreamble& preamble() const { return preamble_; }
+  const Document& document() const { return document_; }
   // The first top-level object (owned by this), or null for an empty drawing.
-  const DrawObject* first() const { return head_ ? head_->next : nullptr; }
+  const DrawObject* first() const {
+    return document_.drawingHead ? document_.drawingHead->next : nullptr;
+  }
 
 private:
-  DrawObject* head_;
+  Document document_;
   DrawingPreamble preamble_;
   bool ok_ = false;
 };
+
+// Each message on its own line of stderr as "qlrtool: MESSAGE".
+void printMessages(const std::vector<std::string>& messages);

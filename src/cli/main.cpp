@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "cli/commands.h"
-#include "platform/message_box.h"
 
 namespace {
 
@@ -78,13 +77,6 @@ bool isHelpOption(const char* arg) {
   return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h");
 }
 
-// The program's messages go to stderr, and every question is answered No, so
-// nothing is ever replaced on the strength of an unseen question.
-int printMessage(HWND, const char* text, const char*, UINT type) {
-  std::fprintf(stderr, "qlrtool: %s\n", text);
-  return (type & MB_TYPEMASK) == MB_OK ? IDOK : (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +95,6 @@ int main(int argc, char** argv) {
     }
     if (argc - 2 < c.operandCount || argc - 2 > c.operandCount + c.optionWords)
       return usageError("wrong number of operands");
-    setMessageBoxHandler(printMessage);
     return c.run(CommandArgs(argv + 2, argv + argc));
   }
   return usageError("unknown command");

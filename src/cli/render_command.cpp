@@ -2,30 +2,32 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/shown_drawing.h"
+#include "cli/loaded_drawing.h"
 #include "persist/drawing_file.h"
+#include "persist/file_error.h"
 #include "platform/gdi.h"
 #include "render/drawing_raster.h"
+#include "resources/pattern_bitmaps.h"
 
 namespace {
 
 struct RenderOptions {
-  int zoomFactor = 4;
-  bool grid = false;
+  int zoomFactor = DEFAULT_ZOOM_FACTOR;
+  GridDots grid = GridDots::HIDDEN;
 };
 
 // The zoom factor of a percentage the View menu offers, or 0.
 int zoomFactorOf(const std::string& percent) {
-  for (int factor : {1, 2, 4, 8, 16})
-    if (percent == std::to_string(factor * 25))
+  for (int factor : ZOOM_FACTORS)
+    if (percent == std::to_string(zoomPercent(factor)))
       return factor;
   return 0;
 }
 
 bool parseOptions(const CommandArgs& args, RenderOptions& options) {
   for (size_t i = 2; i < args.size(); ++i) {
-    if (args[i] == "--grid" && !options.grid) {
-      options.grid = true;
+    if (args[i] == "--grid" && options.grid == GridDots::HIDDEN) {
+      options.grid = GridDots::SHOWN;
     } else if (args[i] == "--zoom" && i + 1 < args.size() && zoomFactorOf(args[i + 1])) {
       options.zoomFactor = zoomFactorOf(args[++i]);
     } else {
@@ -43,15 +45,17 @@ int runRenderCommand(const CommandArgs& args) {
   RenderOptions options;
   if (!parseOptions(args, options))
     return EXIT_USAGE;
-  ShownDrawing drawing(args[0].c_str());
+  LoadedDrawing drawing(args[0].c_str());
   if (!drawing.ok())
     return EXIT_FAILED;
-  HDC dc = paintDrawingRaster(options.zoomFactor, options.grid);
+  loadPatternBitmaps();
+  HDC dc = paintDrawingRaster(drawing.document(), options.zoomFactor, options.grid);
   bool saved = dc && saveDCAsPng(dc, args[1].c_str());
   if (dc)
     DeleteDC(dc);
+  deletePatternBitmaps();
   if (!saved) {
-    reportFileError(nullptr, MSG_CANNOT_WRITE, args[1].c_str());
+    printMessages({formatFileMessage(MSG_CANNOT_WRITE, args[1].c_str())});
     return EXIT_FAILED;
   }
   return EXIT_SUCCEEDED;

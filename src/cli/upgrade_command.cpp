@@ -8,7 +8,8 @@ int runUpgradeCommand(const CommandArgs& args) {
   LoadedDrawing drawing(args[0].c_str());
   if (!drawing.ok())
     return EXIT_FAILED;
-  if (!writeDrawingFile(nullptr, args[1].c_str(), drawing.preamble().settings, drawing.first()))
-    return EXIT_FAILED;
-  return EXIT_SUCCEEDED;
+  SaveResult saved =
+      writeDrawingFile(args[1].c_str(), drawing.preamble().settings, drawing.first());
+  printMessages(fileMessages(saved));
+  return saved.ok() ? EXIT_SUCCEEDED : EXIT_FAILED;
 }

@@ -1,20 +1,12 @@
 #include "dialogs/text_entry_dialog.h"
 
-#include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "platform/codepage.h"
 #include "platform/user.h"
 #include "resources/text_edit_template.h"
-#include "shell/out_of_memory.h"
 
 namespace {
-
-// The accepted text's own block, replaced by each accepted text.
-std::unique_ptr<char[]> textBlock;
-NewText accepted;
 
 // The field's text as Windows-1252 bytes, every line break as CR LF.
 std::string fieldText(HWND dialog) {
@@ -48,11 +40,12 @@ int lineCount(const std::string& text) {
 
 } // namespace
 
-const NewText& newText() { return accepted; }
-
-void discardNewText() {
-  textBlock.reset();
-  accepted = NewText{};
+std::optional<NewText> runTextEntryDialog(HWND owner) {
+  NewText text;
+  if (DialogBoxParam(nullptr, "TextEdit", owner, NEWTEXTDLGPROC, reinterpret_cast<LPARAM>(&text)) !=
+      1)
+    return std::nullopt;
+  return text;
 }
 
 void prepareTextField(HWND dialog, const char* text) {
@@ -67,27 +60,21 @@ void breakLineInTextField(HWND dialog) {
   SendMessage(field, WM_CHAR, 0x0A, MAKELPARAM(1, 0x1C));
 }
 
-bool storeTextField(HWND dialog) {
-  std::string text = fieldText(dialog);
-  size_t length = text.size() + 1;
-  if (length > UINT16_MAX) {
+bool readTextField(HWND dialog, NewText& text) {
+  std::string bytes = fieldText(dialog);
+  if (bytes.size() + 1 > UINT16_MAX) {
     MessageBeep(0); // a text object's length is a 16-bit count
     return false;
   }
-  std::unique_ptr<char[]> block(new (std::nothrow) char[length]());
-  if (!block) {
-    reportOutOfMemory(dialog);
-    return false;
-  }
-  std::memcpy(block.get(), text.c_str(), length);
-  textBlock = std::move(block);
-  accepted = NewText{textBlock.get(), int(length), lineCount(text)};
+  text.lines = lineCount(bytes);
+  text.bytes = std::move(bytes);
   return true;
 }
 
 BOOL CALLBACK NEWTEXTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
   case WM_INITDIALOG:
+    SetWindowUserData(dialog, lParam);
     prepareTextField(dialog, "");
     return TRUE;
   case WM_COMMAND:
@@ -96,7 +83,8 @@ BOOL CALLBACK NEWTEXTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
       breakLineInTextField(dialog);
       return TRUE;
     case TEXT_EDIT_OK:
-      if (storeTextField(dialog))
+      if (auto* text = reinterpret_cast<NewText*>(GetWindowUserData(dialog));
+          text && readTextField(dialog, *text))
         EndDialog(dialog, 1);
       return TRUE;
     case IDCANCEL:

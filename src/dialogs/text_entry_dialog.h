@@ -5,25 +5,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/win_types.h"
 
-// The last accepted text, Windows-1252 bytes with CR LF between lines and a
-// terminating NUL. It lives until the next text is accepted or
-// discardNewText(); the canvas copies it into the new object.
+// An accepted text: Windows-1252 bytes with CR LF between lines.
 struct NewText {
-  const char* bytes = nullptr; // null before the first text
-  int length = 0;              // bytes including the NUL
-  int lines = 0;               // at least 1 once a text was accepted
+  std::string bytes;
+  int lines = 1;
+  // Bytes of the text object's text, the terminating NUL included.
+  int length() const { return int(bytes.size()) + 1; }
 };
-const NewText& newText();
-void discardNewText();
+
+// Runs the text entry dialog owned by `owner`: the accepted text, or nothing
+// when it was cancelled.
+std::optional<NewText> runTextEntryDialog(HWND owner);
 
 // Most characters the field takes, so that a text with every line break as CR
 // LF still fits the 16-bit length of a text object.
 constexpr int TEXT_ENTRY_LIMIT = 30000;
 
-// Ends with 1 when the text was accepted (newText() holds it), 0 on CANCEL.
+// Runs with the NewText to fill as its parameter; ends with 1 when the text was
+// accepted, 0 on CANCEL.
 BOOL CALLBACK NEWTEXTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Shared by the dialogs of the "TextEdit" template.
@@ -31,6 +35,6 @@ BOOL CALLBACK NEWTEXTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 void prepareTextField(HWND dialog, const char* text);
 // Enter pressed the invisible default button: a line break at the caret.
 void breakLineInTextField(HWND dialog);
-// Stores the field's text as newText(). False, with nothing changed, when the
-// text is too long or memory runs out.
-bool storeTextField(HWND dialog);
+// Reads the field's text into `text`. False, with `text` unchanged, when the
+// text is too long for a text object.
+bool readTextField(HWND dialog, NewText& text);

@@ -61,15 +61,20 @@ DrawObject* appendObject(DrawObject* pred, int kind, int size) {
   return obj;
 }
 
-void freeObjects(DrawObject* first, bool wholeChain, bool viaSelection) {
-  DrawObject* obj = first;
-  while (obj) {
-    if (obj->kind == GROUP)
-      freeObjects(obj->child, true, false);
-    DrawObject* follower = viaSelection ? obj->selNext : obj->next;
-    heapFree(obj->desc);
-    heapFree(obj);
-    obj = wholeChain ? follower : nullptr;
+void freeObject(DrawObject* obj) {
+  if (!obj)
+    return;
+  if (obj->kind == GROUP)
+    freeObjects(obj->child, Links::NEXT);
+  heapFree(obj->desc);
+  heapFree(obj);
+}
+
+void freeObjects(DrawObject* first, Links links) {
+  while (first) {
+    DrawObject* follower = links == Links::SEL_NEXT ? first->selNext : first->next;
+    freeObject(first);
+    first = follower;
   }
 }
 
@@ -101,13 +106,13 @@ DrawObject* copySelectionChain(const DrawObject* first) {
       if (src->kind == GROUP && src->child) {
         copy->child = copySelectionChain(src->child);
         if (!copy->child) {
-          freeObjects(copy, false, false);
+          freeObject(copy);
           copy = nullptr;
         }
       }
     }
     if (!copy) {
-      freeObjects(head, true, false);
+      freeObjects(head, Links::NEXT);
       return nullptr;
     }
     if (copy->kind == LINE)

@@ -22,11 +22,17 @@ DrawObject* newObject(int kind, int size);
 // Returns it, or null with nothing changed.
 DrawObject* appendObject(DrawObject* pred, int kind, int size);
 
-// Frees `first` (with its description and, for a group, its whole child list)
-// and, with `wholeChain`, every object after it through `selNext`
-// (`viaSelection`) or `next`. Unlinks nothing: the caller has already detached
-// these objects from every list that points at them. Null is ignored.
-void freeObjects(DrawObject* first, bool wholeChain, bool viaSelection);
+// Which links a walk over several objects follows: `next` (a list or a
+// detached chain) or `selNext` (the selection chain).
+enum class Links { NEXT, SEL_NEXT };
+
+// Frees `obj` with its description and, for a group, its whole child list.
+// Unlinks nothing: the caller has already detached it from every list that
+// points at it. Null is ignored.
+void freeObject(DrawObject* obj);
+
+// freeObject for `first` and every object after it through `links`.
+void freeObjects(DrawObject* first, Links links);
 
 // Returns a new record with the same fields, text and points as `src` and a
 // copy of its description, owned by the caller; or null. The links, `child`

@@ -1,10 +1,6 @@
 #include "model/undo_snapshot.h"
 
-#include <utility>
-
 #include "model/object_list.h"
-#include "platform/message_box.h"
-#include "shell/editor_state.h"
 
 namespace {
 int chainLength(const DrawObject* first) {
@@ -15,49 +11,43 @@ int chainLength(const DrawObject* first) {
 }
 } // namespace
 
-bool takeUndoSnapshot() {
-  discardUndo();
-  editorState.undoList = copySelectionChain(editorState.selectionHead);
-  if (editorState.undoList || !editorState.selectionHead)
-    return true;
-  return MessageBox(nullptr, "Insufficient Memory for Undo, make changes anyway?", "QUILLORA",
-                    MB_YESNO | MB_ICONQUESTION) == IDYES;
+bool takeUndoSnapshot(Document& doc) {
+  discardUndo(doc);
+  doc.undoList = copySelectionChain(doc.selectionHead);
+  return doc.undoList || !doc.selectionHead;
 }
 
-DrawObject* swapUndo(DrawObject* snapshot) {
-  EditorState& s = editorState;
-  DrawObject* oldHead = s.selectionHead;
-  s.selectionHead = snapshot;
+DrawObject* swapUndo(Document& doc, DrawObject* snapshot) {
+  DrawObject* oldHead = doc.selectionHead;
+  doc.selectionHead = snapshot;
   DrawObject* q = oldHead;
   DrawObject* p = snapshot;
   while (q && p) {
-    q->prev->next = p;
-    if (p->prev)
-      p->prev->next = q;
-    std::swap(q->prev, p->prev);
-
-    if (q->next)
-      q->next->prev = p;
-    else
-      s.drawingTail = p;
-    if (p->next)
-      p->next->prev = q;
-    std::swap(q->next, p->next);
-
+    // The copy takes the selected object's place; the object goes to the copy's
+    // place in the detached chain, which keeps only its selNext order.
+    DrawObject* copyPrev = p->prev;
+    DrawObject* copyNext = p->next;
+    replaceInDrawing(doc, q, p);
+    q->prev = copyPrev;
+    q->next = copyNext;
+    if (copyPrev)
+      copyPrev->next = q;
+    if (copyNext)
+      copyNext->prev = q;
     if (!q->selNext)
-      s.selectionTail = p;
+      doc.selectionTail = p;
     q = q->selNext;
     p = p->selNext;
   }
   return oldHead;
 }
 
-bool snapshotFitsSelection() {
-  return editorState.undoList && editorState.selectionHead &&
-         chainLength(editorState.undoList) == chainLength(editorState.selectionHead);
+bool snapshotFitsSelection(const Document& doc) {
+  return doc.undoList && doc.selectionHead &&
+         chainLength(doc.undoList) == chainLength(doc.selectionHead);
 }
 
-void discardUndo() {
-  freeObjects(editorState.undoList, true, true);
-  editorState.undoList = nullptr;
+void discardUndo(Document& doc) {
+  freeObjects(doc.undoList, Links::SEL_NEXT);
+  doc.undoList = nullptr;
 }

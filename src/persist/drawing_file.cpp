@@ -4,100 +4,145 @@
 #include <memory>
 #include <new>
 
+#include "model/object_list.h"
+#include "model/undo_snapshot.h"
 #include "persist/file_bytes.h"
+#include "persist/file_error.h"
 #include "persist/object_records.h"
-#include "platform/menu.h"
-#include "resources/main_menu.h"
 
-namespace {
-
-constexpr int16_t DIMENSION_MIN = 1;
-constexpr int16_t DIMENSION_MAX = 2047;
-
-// A file may hold any words; a size or spacing of 0 or below would make the
-// grid and snapping divide by zero, so the editor only takes sizes in range.
 DrawingSettings settingsForEditor(DrawingSettings s) {
+  // A file may hold any words; a size or spacing of 0 or below would make the
+  // grid and snapping divide by zero.
   for (int16_t* size : {&s.drawingWidth, &s.drawingHeight, &s.majorGridX, &s.majorGridY,
                         &s.minorGridX, &s.minorGridY})
-    *size = std::clamp(*size, DIMENSION_MIN, DIMENSION_MAX);
+    *size = clampDrawingExtent(*size);
   return s;
 }
 
-void applyDrawingSettings(const DrawingSettings& stored) {
-  editorState.settings = settingsForEditor(stored);
-  CheckMenuItem(editorState.mainMenu, CMD_SHOW_GRID,
-                editorState.settings.showGrid ? MF_CHECKED : MF_UNCHECKED);
-  CheckMenuItem(editorState.mainMenu, CMD_SNAP_TO_GRID,
-                editorState.settings.snapToGrid ? MF_CHECKED : MF_UNCHECKED);
-}
-
-} // namespace
-
-DrawObject* readDrawingFile(HWND owner, DrawObject* listHead, const char* path,
-                            DrawingPreamble& preamble) {
+LoadResult readDrawingFile(DrawObject* listHead, const char* path) {
+  LoadResult result;
+  result.fileName = path;
   FileBytes file;
-  FileReadStatus readStatus = readWholeFile(path, file);
-  if (readStatus == FileReadStatus::CannotOpen)
-    reportFileError(owner, MSG_CANNOT_OPEN, path);
-  if (readStatus != FileReadStatus::Ok)
-    return nullptr;
+  switch (readWholeFile(path, file)) {
+  case FileReadStatus::Ok:
+    break;
+  case FileReadStatus::CannotOpen:
+    result.status = FileStatus::CANNOT_OPEN;
+    return result;
+  default:
+    result.status = FileStatus::OUT_OF_MEMORY;
+    return result;
+  }
 
   ByteReader in(file.data.get(), file.size);
-  if (!readDrawingPreamble(in, preamble)) {
-    reportFileError(owner, MSG_NOT_A_DRAWING, path);
-    return nullptr;
+  if (!readDrawingPreamble(in, result.preamble)) {
+    result.status = FileStatus::NOT_A_DRAWING;
+    return result;
   }
-  if (preamble.version13)
-    reportFileError(owner, MSG_CONVERTING, path);
-  ReadResult result = readObjects(listHead, false, in, preamble.version13);
-  if (result.status == ReadStatus::NestedTooDeeply)
-    reportFileError(owner, MSG_NESTED_TOO_DEEPLY, path);
-  return result.last;
+  result.headerRead = true;
+  ReadResult read = readObjects(listHead, false, in, result.preamble.version13);
+  switch (read.status) {
+  case ReadStatus::Ok:
+    result.last = read.last;
+    break;
+  case ReadStatus::NestedTooDeeply:
+    result.status = FileStatus::NESTED_TOO_DEEPLY;
+    break;
+  case ReadStatus::OutOfMemory:
+    result.status = FileStatus::OUT_OF_MEMORY;
+    break;
+  }
+  return result;
 }
 
-DrawObject* loadDrawing(HWND owner, DrawObject* listHead, char* name, bool askName,
-                        bool applySettings) {
-  // The Open dialog plugs in here: it will put the chosen file's name into
-  // `name`. Until it exists, asking fails as a cancelled dialog does.
-  if (askName)
-    return nullptr;
-  DrawingPreamble preamble;
-  DrawObject* last = readDrawingFile(owner, listHead, name, preamble);
-  // Settings change only once the objects are in, so a failed load changes nothing.
-  if (last && applySettings)
-    applyDrawingSettings(preamble.settings);
-  return last;
+LoadResult loadDrawing(Document& doc, const char* path) {
+  Document loaded;
+  if (!createDrawingList(loaded)) {
+    LoadResult result;
+    result.fileName = path;
+    result.status = FileStatus::OUT_OF_MEMORY;
+    return result;
+  }
+  LoadResult result = readDrawingFile(loaded.drawingHead, path);
+  if (!result.ok()) {
+    freeDocumentLists(loaded);
+    return result;
+  }
+  // The document changes only once the objects are in, so a failed load changes nothing.
+  discardUndo(doc);
+  freeObjects(doc.drawingHead, Links::NEXT);
+  doc.drawingHead = loaded.drawingHead;
+  doc.drawingTail = result.last;
+  doc.selectionHead = doc.selectionTail = nullptr;
+  doc.settings = settingsForEditor(result.preamble.settings);
+  return result;
 }
 
-int writeDrawingFile(HWND owner, const char* path, const DrawingSettings& settings,
-                     const DrawObject* first) {
+SaveResult writeDrawingFile(const char* path, const DrawingSettings& settings,
+                            const DrawObject* first) {
+  SaveResult result;
+  result.fileName = path;
   size_t size = drawingImageSize(first);
   std::unique_ptr<uint8_t[]> image(new (std::nothrow) uint8_t[size]);
   if (!image) {
-    reportFileError(owner, MSG_CANNOT_WRITE, path);
-    return 0;
+    result.status = FileStatus::CANNOT_WRITE;
+    return result;
   }
   ByteWriter out(image.get(), size);
   writeDrawingImage(settings, first, out);
 
   switch (replaceWholeFile(path, image.get(), out.written())) {
   case FileWriteStatus::Ok:
-    return 1;
+    break;
   case FileWriteStatus::CannotCreate:
-    reportFileError(owner, MSG_CANNOT_CREATE, path);
-    return 0;
+    result.status = FileStatus::CANNOT_CREATE;
+    break;
   case FileWriteStatus::CannotWrite:
+    result.status = FileStatus::CANNOT_WRITE;
     break;
   }
-  reportFileError(owner, MSG_CANNOT_WRITE, path);
-  return 0;
+  return result;
 }
 
-int saveDrawing(HWND owner, DrawObject* first, char* name, bool askName) {
-  // The Save dialog plugs in here: it will put the chosen name into `name` and
-  // ask before replacing an existing file. Until it exists, asking fails as a
-  // cancelled dialog does.
-  if (askName)
-    return 0;
-  return writeDrawingFile(owner, name, editorState.settings, first);
+SaveResult saveDrawing(const Document& doc, const char* path) {
+  return writeDrawingFile(path, doc.settings, doc.drawingHead ? doc.drawingHead->next : nullptr);
+}
+
+namespace {
+
+const char* statusFormat(FileStatus status) {
+  switch (status) {
+  case FileStatus::CANNOT_OPEN:
+    return MSG_CANNOT_OPEN;
+  case FileStatus::NOT_A_DRAWING:
+    return MSG_NOT_A_DRAWING;
+  case FileStatus::NESTED_TOO_DEEPLY:
+    return MSG_NESTED_TOO_DEEPLY;
+  case FileStatus::CANNOT_CREATE:
+    return MSG_CANNOT_CREATE;
+  case FileStatus::CANNOT_WRITE:
+    return MSG_CANNOT_WRITE;
+  case FileStatus::OK:
+  case FileStatus::OUT_OF_MEMORY:
+    break;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> fileMessages(const LoadResult& result) {
+  std::vector<std::string> messages;
+  const char* name = result.fileName.c_str();
+  if (result.headerRead && result.preamble.version13)
+    messages.push_back(formatFileMessage(MSG_CONVERTING, name));
+  if (const char* format = statusFormat(result.status))
+    messages.push_back(formatFileMessage(format, name));
+  return messages;
+}
+
+std::vector<std::string> fileMessages(const SaveResult& result) {
+  if (const char* format = statusFormat(result.status))
+    return {formatFileMessage(format, result.fileName.c_str())};
+  return {};
 }

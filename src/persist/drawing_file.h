@@ -1,14 +1,17 @@
-// Drawing files on disk: loading one into an object list, saving a list into
-// one, with the user told of every failure through reportFileError. The byte
-// layout is persist/drawing_image.h's; files are read and written whole
-// (persist/file_bytes.h), so a failed save keeps the old file intact.
+// Drawing files on disk: reading one into an object list, loading one as a
+// document's drawing, saving a drawing into one. Nothing here talks to the
+// user: every call returns what happened, with the file's name, and the caller
+// shows it (the editor in a message box, qlrtool on stderr) with the texts of
+// fileMessages(). The byte layout is persist/drawing_image.h's; files are read
+// and written whole (persist/file_bytes.h), so a failed save keeps the old file.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "model/document.h"
 #include "model/draw_object.h"
 #include "persist/drawing_image.h"
-#include "persist/file_error.h"
-#include "platform/win_types.h"
-#include "shell/editor_state.h"
 
 inline constexpr char MSG_CANNOT_OPEN[] = "Cannot open file %s";
 inline constexpr char MSG_NOT_A_DRAWING[] = "%s NOT a Valid Quillora File";
@@ -17,29 +20,63 @@ inline constexpr char MSG_NESTED_TOO_DEEPLY[] = "%s has groups nested too deeply
 inline constexpr char MSG_CANNOT_CREATE[] = "Cannot create file %s";
 inline constexpr char MSG_CANNOT_WRITE[] = "Cannot write file %s";
 
-// Loads the drawing file `name` (relative to the current folder) and links its
-// top-level objects after the sentinel `listHead`, whose `next` is overwritten:
-// the caller keeps its previous list aside. The objects read belong to
-// listHead's list. Returns the last object read, `listHead` itself for a file
-// without objects, or null on failure, when listHead and the editor state are
-// as they were. With `applySettings` the file's drawing size, grid spacings
-// and grid switches become the editor's (sizes forced into 1..2047, the range
-// the rest of the editor works in) and the Show Grid and Snap to Grid menu
-// items are checked to match. Failing for lack of memory shows no message.
-DrawObject* loadDrawing(HWND owner, DrawObject* listHead, char* name, bool askName,
-                        bool applySettings);
+enum class FileStatus {
+  OK,
+  CANNOT_OPEN,       // reading: missing, unreadable, or a folder
+  NOT_A_DRAWING,     // reading: no valid header
+  NESTED_TOO_DEEPLY, // reading: groups deeper than the reader takes
+  OUT_OF_MEMORY,     // reading: the objects did not fit in memory (no message)
+  CANNOT_CREATE,     // writing: the file could not be made
+  CANNOT_WRITE,      // writing: it was made but not written whole
+};
 
-// Saves the drawing whose top-level list starts at `first` (null when empty;
-// the caller keeps ownership) with the editor's settings into the file `name`.
-// Returns 1 on success, 0 when the file was not written; the previous file, if
-// any, is then unchanged.
-int saveDrawing(HWND owner, DrawObject* first, char* name, bool askName);
+// What reading or loading a drawing file gave.
+struct LoadResult {
+  FileStatus status = FileStatus::OK;
+  std::string fileName;
+  // The file's version and its settings as stored (when its header was read).
+  DrawingPreamble preamble;
+  bool headerRead = false;
+  // The last top-level object linked (the list head for a file without
+  // objects); null unless status is OK.
+  DrawObject* last = nullptr;
 
-// loadDrawing's work without a dialog and without touching the editor state:
-// also hands back the file's version and its settings as stored.
-DrawObject* readDrawingFile(HWND owner, DrawObject* listHead, const char* path,
-                            DrawingPreamble& preamble);
+  bool ok() const { return status == FileStatus::OK; }
+};
 
-// saveDrawing's work with the settings given: 1 on success, 0 on failure.
-int writeDrawingFile(HWND owner, const char* path, const DrawingSettings& settings,
-                     const DrawObject* first);
+struct SaveResult {
+  FileStatus status = FileStatus::OK;
+  std::string fileName;
+  bool ok() const { return status == FileStatus::OK; }
+};
+
+// Reads the drawing file `path` and links its top-level objects after the
+// sentinel `listHead`, whose `next` is overwritten: the caller keeps its
+// previous list aside. The objects read belong to listHead's list. On failure
+// listHead is as it was.
+LoadResult readDrawingFile(DrawObject* listHead, const char* path);
+
+// Loads `path` as the drawing of `doc`: on success the document's drawing,
+// selection and undo snapshot are replaced by the file's objects and its
+// settings become the document's (sizes and spacings forced into
+// 1..DRAWING_EXTENT_MAX, the range the editor works in). On failure the
+// document is unchanged. The file name is the caller's to keep.
+LoadResult loadDrawing(Document& doc, const char* path);
+
+// The document's settings as the editor uses them, from settings as stored.
+DrawingSettings settingsForEditor(DrawingSettings stored);
+
+// Writes the drawing whose top-level list starts at `first` (null when empty)
+// with `settings` into `path`. On failure the previous file, if any, is
+// unchanged.
+SaveResult writeDrawingFile(const char* path, const DrawingSettings& settings,
+                            const DrawObject* first);
+
+// Saves the document's drawing and settings into `path`.
+SaveResult saveDrawing(const Document& doc, const char* path);
+
+// The messages for the user, in order, each with the file's name in it: the
+// conversion notice of a version 1.3 file, then the failure, if any (a lack of
+// memory while reading has none of its own).
+std::vector<std::string> fileMessages(const LoadResult& result);
+std::vector<std::string> fileMessages(const SaveResult& result);

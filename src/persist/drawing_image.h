@@ -7,10 +7,10 @@
 
 #include <cstddef>
 
+#include "model/document.h"
 #include "model/draw_object.h"
 #include "persist/byte_reader.h"
 #include "persist/byte_writer.h"
-#include "shell/editor_state.h"
 
 constexpr size_t DRAWING_TAG_BYTES = 13;
 constexpr size_t DRAWING_HEADER_BYTES = 26;

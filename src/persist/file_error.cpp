@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "platform/message_box.h"
-
 namespace {
 
 constexpr std::string_view ELLIPSIS = "...";
@@ -34,9 +32,4 @@ std::string formatFileMessage(const char* format, const char* name) {
   size_t room = fixed < MESSAGE_TEXT_MAX ? MESSAGE_TEXT_MAX - fixed : 0;
   return std::string(text.substr(0, slot)) + fitName(name ? name : "", room) +
          std::string(text.substr(slot + 2));
-}
-
-void reportFileError(HWND owner, const char* format, const char* name) {
-  std::string text = formatFileMessage(format, name);
-  MessageBox(owner, text.c_str(), "QUILLORA", MB_OK | MB_ICONEXCLAMATION);
 }

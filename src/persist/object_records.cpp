@@ -49,7 +49,7 @@ public:
         break;
       }
       if (outcome != Outcome::Object) {
-        freeObjects(first, true, false);
+        freeObjects(first, Links::NEXT);
         (childMode ? position->child : position->next) = nullptr;
         return statusOf(outcome);
       }
@@ -138,7 +138,7 @@ private:
     ReadStatus status = readLevel(group, true, depth + 1, lastChild);
     if (status == ReadStatus::Ok && group->child)
       return Outcome::Object;
-    freeObjects(group, false, false); // frees its description too
+    freeObject(group); // frees its description too
     result = nullptr;
     if (status == ReadStatus::Ok)
       return Outcome::Skipped; // a group without children

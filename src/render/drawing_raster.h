@@ -2,11 +2,12 @@
 // as the zoomed drawing: for pictures of a drawing outside the editor window.
 #pragma once
 
+#include "model/document.h"
 #include "platform/gdi_types.h"
+#include "render/paint_view.h"
 
 // A new raster context (the caller deletes it with DeleteDC) of the drawing
-// size at `zoomFactor` (1, 2, 4, 8 or 16), white, with the grid when
-// `withGrid`, and every object of editorState's drawing list. No selection
-// marks. The view state of editorState is as it was afterwards. Null when the
-// zoom is not one of the five or the surface cannot be made.
-HDC paintDrawingRaster(int zoomFactor, bool withGrid);
+// size of `doc` at `zoomFactor` (one of ZOOM_FACTORS), white, with the grid
+// when asked, and every object of the drawing list. No selection marks. Null
+// when the zoom is not one of the five or the surface cannot be made.
+HDC paintDrawingRaster(const Document& doc, int zoomFactor, GridDots grid);

@@ -4,31 +4,8 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi_raii.h"
-#include "platform/window_paint.h"
-#include "render/view_mapping.h"
-#include "shell/editor_state.h"
 
 namespace {
-
-// A DC of `window` in the view mapping, released at the end of the scope.
-class CanvasDC {
-public:
-  explicit CanvasDC(HWND window) : window_(window), dc_(GetDC(window)) {
-    if (dc_)
-      setViewMapping(dc_);
-  }
-  ~CanvasDC() {
-    if (dc_)
-      ReleaseDC(window_, dc_);
-  }
-  CanvasDC(const CanvasDC&) = delete;
-  CanvasDC& operator=(const CanvasDC&) = delete;
-  HDC get() const { return dc_; }
-
-private:
-  HWND window_;
-  HDC dc_;
-};
 
 // Selects the band's pen, brush and raster operation for the scope.
 class BandTools {
@@ -47,16 +24,14 @@ private:
 
 void markAt(HDC dc, int x, int y, int h) { Rectangle(dc, x - h, y - h, x + h + 1, y + h + 1); }
 
-void drawObjectMarks(HDC dc, const DrawObject* obj, int h) {
-  const EditorState& s = editorState;
-  bool single = s.mouseState == ONE_SELECTED;
-  if (single && s.editPoly && isPointKind(obj->kind)) {
+void drawObjectMarks(HDC dc, const DrawObject* obj, MarkStyle style, int h) {
+  if (style.vertices && isPointKind(obj->kind)) {
     // Coincident vertices are not merged: their two inversions cancel.
     for (const Point16& p : obj->pointList())
       markAt(dc, p.x, p.y, h);
     return;
   }
-  if (single && s.extendCurve && isArcKind(obj->kind)) {
+  if (style.arcEnds && isArcKind(obj->kind)) {
     markAt(dc, obj->startX, obj->startY, h);
     if (obj->endX != obj->startX || obj->endY != obj->startY)
       markAt(dc, obj->endX, obj->endY, h);
@@ -167,22 +142,17 @@ int stretchKind(int kind) { return kind == LINE || kind == CRVBOX || kind == ELL
 
 } // namespace
 
-int markHalfSize() {
-  int zoom = editorState.zoomFactor > 0 ? editorState.zoomFactor : 4;
+int markHalfSize(int zoomFactor) {
+  int zoom = zoomFactor > 0 ? zoomFactor : DEFAULT_ZOOM_FACTOR;
   return std::max(8 / zoom, 1);
 }
 
-void drawMarks(HWND window, const DrawObject* first, bool wholeChain, HDC dc) {
-  if (!dc) {
-    CanvasDC own(window);
-    if (own.get())
-      drawMarks(window, first, wholeChain, own.get());
-    return;
-  }
+void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor) {
   int rop = SetROP2(dc, R2_NOT);
-  int h = markHalfSize();
-  for (const DrawObject* obj = first; obj; obj = wholeChain ? obj->selNext : nullptr)
-    drawObjectMarks(dc, obj, h);
+  int h = markHalfSize(zoomFactor);
+  for (const DrawObject* obj = first; obj;
+       obj = scope == MarkScope::WHOLE_CHAIN ? obj->selNext : nullptr)
+    drawObjectMarks(dc, obj, style, h);
   SetROP2(dc, rop);
 }
 
@@ -191,24 +161,10 @@ void drawBand(HDC dc, int kind, int x1, int y1, int x2, int y2, HPEN pen, HBRUSH
   bandFigure(dc, kind, x1, y1, x2, y2);
 }
 
-void drawBand(HWND window, int kind, int x1, int y1, int x2, int y2, HPEN pen, HBRUSH brush,
-              int rop) {
-  CanvasDC dc(window);
-  if (dc.get())
-    drawBand(dc.get(), kind, x1, y1, x2, y2, pen, brush, rop);
-}
-
 void drawArcBand(HDC dc, int kind, const RECT& ellipse, POINT start, POINT end, HPEN pen,
                  HBRUSH brush, int rop) {
   BandTools tools(dc, pen, brush, rop);
   arcFigure(dc, kind, ellipse, start.x, start.y, end.x, end.y);
-}
-
-void drawArcBand(HWND window, int kind, const RECT& ellipse, POINT start, POINT end, HPEN pen,
-                 HBRUSH brush, int rop) {
-  CanvasDC dc(window);
-  if (dc.get())
-    drawArcBand(dc.get(), kind, ellipse, start, end, pen, brush, rop);
 }
 
 void drawMoveOutline(HDC dc, const DrawObject* first, int x, int y, HPEN pen, HBRUSH brush,
@@ -221,20 +177,7 @@ void drawMoveOutline(HDC dc, const DrawObject* first, int x, int y, HPEN pen, HB
     outlineOf(dc, obj, dx, dy);
 }
 
-void drawMoveOutline(HWND window, const DrawObject* first, int x, int y, HPEN pen, HBRUSH brush,
-                     int rop) {
-  CanvasDC dc(window);
-  if (dc.get())
-    drawMoveOutline(dc.get(), first, x, y, pen, brush, rop);
-}
-
 void drawStretchOutline(HDC dc, const DrawObject* obj, POINT anchor, POINT pointer, HPEN pen,
                         HBRUSH brush, int rop) {
   drawBand(dc, stretchKind(obj->kind), anchor.x, anchor.y, pointer.x, pointer.y, pen, brush, rop);
-}
-
-void drawStretchOutline(HWND window, const DrawObject* obj, POINT anchor, POINT pointer, HPEN pen,
-                        HBRUSH brush, int rop) {
-  drawBand(window, stretchKind(obj->kind), anchor.x, anchor.y, pointer.x, pointer.y, pen, brush,
-           rop);
 }

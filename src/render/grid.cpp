@@ -1,7 +1,6 @@
 #include "render/grid.h"
 
 #include "platform/gdi.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -13,14 +12,12 @@ int firstMultipleFrom(int v, int step) {
 
 } // namespace
 
-void drawGrid(HDC dc) {
-  const EditorState& s = editorState;
-  const DrawingSettings& g = s.settings;
+void drawGrid(HDC dc, const ViewState& v, const DrawingSettings& g) {
   if (g.minorGridX <= 0 || g.minorGridY <= 0 || g.majorGridX <= 0 || g.majorGridY <= 0)
     return;
-  int zoom = s.zoomFactor > 0 ? s.zoomFactor : 4;
-  int top = s.scrollY * 4 / zoom, left = s.scrollX * 4 / zoom;
-  int bottom = top + s.canvasHeight * 4 / zoom, right = left + s.canvasWidth * 4 / zoom;
+  int zoom = v.zoomFactor > 0 ? v.zoomFactor : DEFAULT_ZOOM_FACTOR;
+  int top = v.scrollY * 4 / zoom, left = v.scrollX * 4 / zoom;
+  int bottom = top + v.canvasHeight * 4 / zoom, right = left + v.canvasWidth * 4 / zoom;
   for (int y = firstMultipleFrom(top, g.minorGridY); y < bottom; y += g.minorGridY) {
     // Off the major rows only the major columns get a dot.
     int step = y % g.majorGridY == 0 ? g.minorGridX : g.majorGridX;

@@ -2,9 +2,10 @@
 // grid lines, one SetPixel each, under the drawing.
 #pragma once
 
+#include "model/document.h"
 #include "platform/gdi_types.h"
+#include "render/view_state.h"
 
-// Draws the grid dots over the visible part of the canvas (the view state and
-// grid spacings of editorState) on `dc`, which has the view mapping set.
-// Spacings of zero or less draw nothing.
-void drawGrid(HDC dc);
+// Draws the grid dots of `settings` over the part of the drawing `view` shows
+// on `dc`, which has the view mapping set. Spacings of zero or less draw nothing.
+void drawGrid(HDC dc, const ViewState& view, const DrawingSettings& settings);

@@ -5,24 +5,13 @@
 
 #include "model/object_list.h"
 #include "platform/gdi_raii.h"
-#include "platform/window_paint.h"
 #include "render/arrowhead.h"
 #include "render/spline.h"
 #include "render/text_font.h"
 #include "render/text_lines.h"
-#include "render/view_mapping.h"
-#include "resources/fill_patterns.h"
-#include "shell/editor_state.h"
+#include "resources/pattern_bitmaps.h"
 
 namespace {
-
-// The pattern bitmap of index `index`, or null when the index names none (a
-// damaged file) or the bitmaps are not loaded.
-HBITMAP patternBitmap(int index) {
-  if (index < 0 || index >= FILL_PATTERN_COUNT)
-    return nullptr;
-  return editorState.patternBitmaps[index];
-}
 
 // Styled outlines are one pixel wide whatever the record's width.
 HPEN createOutlinePen(const DrawObject* obj) {
@@ -198,9 +187,6 @@ void drawText(HDC dc, const DrawObject* obj) {
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
 }
 
-void drawWalk(HDC dc, const DrawObject* first, bool wholeChain, bool viaSelection,
-              const RECT* visible);
-
 void drawOne(HDC dc, const DrawObject* obj, const RECT* visible) {
   switch (obj->kind) {
   case ABC:
@@ -211,7 +197,7 @@ void drawOne(HDC dc, const DrawObject* obj, const RECT* visible) {
     break;
   case GROUP:
     if (obj->child)
-      drawWalk(dc, obj->child, true, false, visible);
+      drawObjects(dc, obj->child, Links::NEXT, visible);
     break;
   case BOX:
   case CRVBOX:
@@ -236,32 +222,17 @@ void prefetchRecord(const DrawObject* obj) {
   __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
 }
 
-// `visible` is null when nothing is culled.
-void drawWalk(HDC dc, const DrawObject* first, bool wholeChain, bool viaSelection,
-              const RECT* visible) {
+} // namespace
+
+void drawObject(HDC dc, const DrawObject* obj) { drawOne(dc, obj, nullptr); }
+
+void drawObjects(HDC dc, const DrawObject* first, Links links, const RECT* visible) {
   for (const DrawObject* obj = first; obj;) {
-    const DrawObject* following = wholeChain ? (viaSelection ? obj->selNext : obj->next) : nullptr;
+    const DrawObject* following = links == Links::SEL_NEXT ? obj->selNext : obj->next;
     if (following)
       prefetchRecord(following); // while this one is drawn
     if (!visible || boundsTouchRect(obj, *visible))
       drawOne(dc, obj, visible);
     obj = following;
   }
-}
-
-} // namespace
-
-void drawObjects(HWND window, const DrawObject* first, bool wholeChain, bool viaSelection,
-                 bool cull, HDC dc) {
-  bool ownDc = dc == nullptr;
-  if (ownDc) {
-    dc = GetDC(window);
-    if (!dc)
-      return;
-    setViewMapping(dc);
-  }
-  RECT visible = visibleRect();
-  drawWalk(dc, first, wholeChain, viaSelection, cull ? &visible : nullptr);
-  if (ownDc)
-    ReleaseDC(window, dc);
 }

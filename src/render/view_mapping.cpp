@@ -1,46 +1,47 @@
 #include "render/view_mapping.h"
 
 #include "platform/gdi.h"
-#include "shell/editor_state.h"
 
 namespace {
 
-// A zero zoom would divide by zero; the menus only ever set 1, 2, 4, 8, 16.
-int zoom() { return editorState.zoomFactor > 0 ? editorState.zoomFactor : 4; }
+// A zero zoom would divide by zero; the menus only ever set the five zooms.
+int zoom(const ViewState& view) {
+  return view.zoomFactor > 0 ? view.zoomFactor : DEFAULT_ZOOM_FACTOR;
+}
 
-int toDevice(int units) { return units * zoom() / 4; }
-int toUnits(int pixels) { return pixels * 4 / zoom(); }
+int toDevice(const ViewState& view, int units) { return units * zoom(view) / 4; }
+int toUnits(const ViewState& view, int pixels) { return pixels * 4 / zoom(view); }
 
 } // namespace
 
 ViewExtents viewExtents(int zoomFactor) {
   if (zoomFactor <= 0)
-    zoomFactor = 4;
+    zoomFactor = DEFAULT_ZOOM_FACTOR;
   if (zoomFactor <= 4)
     return {4 / zoomFactor, 1};
   return {1, zoomFactor / 4};
 }
 
-POINT toDrawingPoint(int deviceX, int deviceY) {
-  return {toUnits(deviceX + editorState.scrollX), toUnits(deviceY + editorState.scrollY)};
+POINT toDrawingPoint(const ViewState& view, int deviceX, int deviceY) {
+  return {toUnits(view, deviceX + view.scrollX), toUnits(view, deviceY + view.scrollY)};
 }
 
-RECT toClientRect(const RECT& r) {
-  int sx = editorState.scrollX, sy = editorState.scrollY;
-  return {toDevice(r.left) - 4 - sx, toDevice(r.top) - 4 - sy, toDevice(r.right) + 8 - sx,
-          toDevice(r.bottom) + 8 - sy};
+RECT toClientRect(const ViewState& view, const RECT& r) {
+  int sx = view.scrollX, sy = view.scrollY;
+  return {toDevice(view, r.left) - 4 - sx, toDevice(view, r.top) - 4 - sy,
+          toDevice(view, r.right) + 8 - sx, toDevice(view, r.bottom) + 8 - sy};
 }
 
-RECT visibleRect() {
-  const EditorState& s = editorState;
-  return {toUnits(s.scrollX), toUnits(s.scrollY), toUnits(s.scrollX + s.canvasWidth - 1),
-          toUnits(s.scrollY + s.canvasHeight - 1)};
+RECT visibleRect(const ViewState& view) {
+  return {toUnits(view, view.scrollX), toUnits(view, view.scrollY),
+          toUnits(view, view.scrollX + view.canvasWidth - 1),
+          toUnits(view, view.scrollY + view.canvasHeight - 1)};
 }
 
-void setViewMapping(HDC dc) {
-  ViewExtents e = viewExtents(editorState.zoomFactor);
+void setViewMapping(HDC dc, const ViewState& view) {
+  ViewExtents e = viewExtents(view.zoomFactor);
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowExt(dc, e.windowExt, e.windowExt);
   SetViewportExt(dc, e.viewportExt, e.viewportExt);
-  SetViewportOrg(dc, -editorState.scrollX, -editorState.scrollY);
+  SetViewportOrg(dc, -view.scrollX, -view.scrollY);
 }

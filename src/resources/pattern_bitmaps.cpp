@@ -2,7 +2,12 @@
 
 #include "platform/gdi.h"
 #include "resources/fill_patterns.h"
-#include "shell/editor_state.h"
+
+namespace {
+
+HBITMAP bitmaps[FILL_PATTERN_COUNT] = {};
+
+} // namespace
 
 bool loadPatternBitmaps() {
   deletePatternBitmaps();
@@ -11,8 +16,8 @@ bool loadPatternBitmaps() {
     uint8_t rows[16] = {};
     for (int y = 0; y < 8; ++y)
       rows[2 * y] = FILL_PATTERNS[i][y];
-    editorState.patternBitmaps[i] = CreateBitmap(8, 8, 1, 1, rows);
-    if (!editorState.patternBitmaps[i]) {
+    bitmaps[i] = CreateBitmap(8, 8, 1, 1, rows);
+    if (!bitmaps[i]) {
       deletePatternBitmaps();
       return false;
     }
@@ -21,9 +26,13 @@ bool loadPatternBitmaps() {
 }
 
 void deletePatternBitmaps() {
-  for (HBITMAP& bitmap : editorState.patternBitmaps) {
+  for (HBITMAP& bitmap : bitmaps) {
     if (bitmap)
       DeleteObject(bitmap);
     bitmap = nullptr;
   }
+}
+
+HBITMAP patternBitmap(int index) {
+  return index >= 0 && index < FILL_PATTERN_COUNT ? bitmaps[index] : nullptr;
 }

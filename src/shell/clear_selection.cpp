@@ -1,11 +1,12 @@
 #include "shell/clear_selection.h"
 
-#include "render/feedback.h"
+#include "canvas/canvas_dc.h"
 #include "shell/editor_state.h"
 
 void clearSelection() {
   EditorState& s = editorState;
-  drawMarks(s.canvasWindow, s.selectionHead, true);
-  s.selectionHead = s.selectionTail = nullptr;
+  if (s.canvasWindow)
+    drawSelectionMarks(s.canvasWindow, s.document.selectionHead, MarkScope::WHOLE_CHAIN);
+  s.document.selectionHead = s.document.selectionTail = nullptr;
   s.mouseState = IDLE;
 }

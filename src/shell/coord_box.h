@@ -5,11 +5,7 @@
 #pragma once
 
 #include "platform/win_types.h"
-
-// WM_COMMAND ids the box takes: show the position in lParam (x low word, y high
-// word, signed), and close.
-constexpr int COORD_SHOW_POSITION = 101;
-constexpr int COORD_CLOSE = 102;
+#include "resources/coord_box_template.h"
 
 // Dialog procedure of the box.
 BOOL CALLBACK COORDDLGPROC(HWND box, UINT message, WPARAM wParam, LPARAM lParam);

@@ -12,7 +12,7 @@
 namespace {
 
 void invalidateDrawingArea(HWND canvas, const RECT& area) {
-  RECT client = toClientRect(area);
+  RECT client = toClientRect(editorState.view, area);
   InvalidateRect(canvas, &client, TRUE);
 }
 
@@ -20,29 +20,28 @@ void invalidateDrawingArea(HWND canvas, const RECT& area) {
 
 void undoCommand(HWND canvas) {
   EditorState& s = editorState;
-  if (!s.undoList)
+  if (!s.document.undoList)
     return;
   // Copies that would not be exchanged must never reach the drawing or the
   // selection, so a snapshot that does not pair up goes as a whole.
-  if (!snapshotFitsSelection()) {
-    discardUndo();
+  if (!snapshotFitsSelection(s.document)) {
+    discardUndo(s.document);
     return;
   }
-  RECT a = chainBounds(s.selectionHead), b = chainBounds(s.undoList);
+  RECT a = chainBounds(s.document.selectionHead), b = chainBounds(s.document.undoList);
   RECT area = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                std::max(a.bottom, b.bottom)};
-  s.undoList = swapUndo(s.undoList);
+  s.document.undoList = swapUndo(s.document, s.document.undoList);
   invalidateDrawingArea(canvas, area);
 }
 
 void deleteCommand(HWND canvas) {
   EditorState& s = editorState;
-  discardUndo();
-  s.isDirty = 1;
-  if (s.selectionHead) {
-    RECT area = chainBounds(s.selectionHead);
-    deleteSelection(s.selectionHead);
-    s.selectionHead = s.selectionTail = nullptr;
+  discardUndo(s.document);
+  s.document.isDirty = 1;
+  if (s.document.selectionHead) {
+    RECT area = chainBounds(s.document.selectionHead);
+    deleteSelection(s.document);
     invalidateDrawingArea(canvas, area);
   }
   s.mouseState = IDLE;

@@ -1,29 +1,53 @@
 #include "shell/file_commands.h"
 
 #include <cstring>
+#include <string>
 
 #include "persist/drawing_file.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
+#include "resources/main_menu.h"
 #include "shell/editor_state.h"
+
+namespace {
+
+template <typename Result> void showFileMessages(HWND owner, const Result& result) {
+  for (const std::string& text : fileMessages(result))
+    MessageBox(owner, text.c_str(), "QUILLORA", MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+void tickDrawingSettings() {
+  const DrawingSettings& settings = editorState.document.settings;
+  CheckMenuItem(editorState.mainMenu, CMD_SHOW_GRID, settings.showGrid ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(editorState.mainMenu, CMD_SNAP_TO_GRID,
+                settings.snapToGrid ? MF_CHECKED : MF_UNCHECKED);
+}
 
 void openStartupFile(HWND frame, const char* commandLine) {
   if (!commandLine || !*commandLine)
     return;
-  EditorState& s = editorState;
-  std::strncpy(s.fileName, commandLine, FILE_NAME_MAX);
-  s.fileName[FILE_NAME_MAX] = '\0';
-  if (DrawObject* last = loadDrawing(frame, s.drawingHead, s.fileName, false, true)) {
-    s.drawingTail = last;
-    SetWindowText(frame, s.fileName);
-  }
+  Document& doc = editorState.document;
+  std::strncpy(doc.fileName, commandLine, FILE_NAME_MAX);
+  doc.fileName[FILE_NAME_MAX] = '\0';
+  LoadResult result = loadDrawing(doc, doc.fileName);
+  showFileMessages(frame, result);
+  if (!result.ok())
+    return;
+  tickDrawingSettings();
+  SetWindowText(frame, doc.fileName);
 }
 
 bool saveCommand(HWND frame) {
-  EditorState& s = editorState;
-  if (!s.drawingHead)
+  Document& doc = editorState.document;
+  if (!doc.drawingHead)
     return false;
-  if (!saveDrawing(frame, s.drawingHead->next, s.fileName, false))
+  SaveResult result = saveDrawing(doc, doc.fileName);
+  showFileMessages(frame, result);
+  if (!result.ok())
     return false;
-  s.isDirty = 0;
+  doc.isDirty = 0;
   return true;
 }

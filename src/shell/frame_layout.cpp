@@ -7,23 +7,25 @@
 
 FrameLayout layoutFrame(int width, int height) {
   EditorState& s = editorState;
-  const int zoom = s.zoomFactor;
-  const int extentX = s.settings.drawingWidth * zoom / 4;
-  const int extentY = s.settings.drawingHeight * zoom / 4;
+  const int zoom = s.view.zoomFactor;
+  const int extentX = s.document.settings.drawingWidth * zoom / 4;
+  const int extentY = s.document.settings.drawingHeight * zoom / 4;
   FrameLayout layout{};
   layout.canvasWidth = std::min(width - PALETTE_WIDTH, extentX);
   layout.canvasHeight = std::min(height, extentY);
   layout.scrollMaxX = std::max(extentX - layout.canvasWidth, 0);
   layout.scrollMaxY = std::max(extentY - layout.canvasHeight, 0);
-  s.canvasWidth = static_cast<int16_t>(layout.canvasWidth);
-  s.canvasHeight = static_cast<int16_t>(layout.canvasHeight);
-  s.scrollX = static_cast<int16_t>(std::max(std::min<int>(s.scrollX, layout.scrollMaxX), 0));
-  s.scrollY = static_cast<int16_t>(std::max(std::min<int>(s.scrollY, layout.scrollMaxY), 0));
+  s.view.canvasWidth = static_cast<int16_t>(layout.canvasWidth);
+  s.view.canvasHeight = static_cast<int16_t>(layout.canvasHeight);
+  s.view.scrollX =
+      static_cast<int16_t>(std::max(std::min<int>(s.view.scrollX, layout.scrollMaxX), 0));
+  s.view.scrollY =
+      static_cast<int16_t>(std::max(std::min<int>(s.view.scrollY, layout.scrollMaxY), 0));
   return layout;
 }
 
 int scrollChange(int code, int thumb, int position, int max) {
-  const int zoom = editorState.zoomFactor;
+  const int zoom = editorState.view.zoomFactor;
   int requested = 0;
   switch (code) {
   case SB_LINEUP:
@@ -49,11 +51,11 @@ int scrollChange(int code, int thumb, int position, int max) {
 
 POINT zoomedScroll(int oldFactor, int newFactor, int width, int height) {
   const EditorState& s = editorState;
-  if (s.selectionHead) {
-    const Bounds16& b = s.selectionHead->bounds;
+  if (s.document.selectionHead) {
+    const Bounds16& b = s.document.selectionHead->bounds;
     return {(b.left + b.right) * newFactor / 8 - (width - 23) / 2,
             (b.top + b.bottom) * newFactor / 8 - (height + 1) / 2};
   }
-  return {(s.canvasWidth / 2 + s.scrollX) * newFactor / oldFactor - (width - 23) / 2,
-          (s.canvasHeight / 2 + s.scrollY) * newFactor / oldFactor - (height + 1) / 2};
+  return {(s.view.canvasWidth / 2 + s.view.scrollX) * newFactor / oldFactor - (width - 23) / 2,
+          (s.view.canvasHeight / 2 + s.view.scrollY) * newFactor / oldFactor - (height + 1) / 2};
 }

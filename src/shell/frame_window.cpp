@@ -38,19 +38,17 @@ LRESULT createFrame(HWND frame, const CREATESTRUCT* create) {
   EditorState& s = editorState;
   appInstance = create->hInstance;
   editorState.mainWindow = frame;
-  std::snprintf(s.fileName, sizeof s.fileName, "%s", "noname.qlr");
-  s.isDirty = 0;
+  std::snprintf(s.document.fileName, sizeof s.document.fileName, "%s", UNTITLED_FILE_NAME);
+  s.document.isDirty = 0;
   loadPatternBitmaps();
   s.mainMenu = GetMenu(frame);
-  s.drawingHead = newObject(LIST_HEAD, 0); // owned by the frame until WM_DESTROY
-  if (!s.drawingHead) {
+  if (!createDrawingList(s.document)) { // the lists are the frame's until WM_DESTROY
     MessageBox(frame, MSG_NO_MEMORY_TO_INIT, CAPTION, MB_ICONEXCLAMATION);
     return -1; // no drawing to work on: the frame is not made and the program ends
   }
-  s.drawingTail = s.drawingHead;
   createToolPalette(frame, appInstance);
   s.canvasWindow = CreateWindow("QUILPAPER", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0,
-                                frame, CANVAS_ID, appInstance, nullptr);
+                                frame, CANVAS_ID, appInstance, static_cast<EditingState*>(&s));
   createCoordBox(frame);
   openStartupFile(frame, static_cast<const char*>(create->lpCreateParams));
   return 0;
@@ -65,17 +63,17 @@ void layoutCanvas(HWND frame, int width, int height) {
   scrollMaxX = layout.scrollMaxX;
   scrollMaxY = layout.scrollMaxY;
   SetScrollRange(frame, SB_VERT, 0, scrollMaxY, FALSE);
-  SetScrollPos(frame, SB_VERT, s.scrollY, TRUE);
+  SetScrollPos(frame, SB_VERT, s.view.scrollY, TRUE);
   SetScrollRange(frame, SB_HORZ, 0, scrollMaxX, FALSE);
-  SetScrollPos(frame, SB_HORZ, s.scrollX, TRUE);
-  MoveWindow(s.canvasWindow, PALETTE_WIDTH, 0, s.canvasWidth, s.canvasHeight, FALSE);
+  SetScrollPos(frame, SB_HORZ, s.view.scrollX, TRUE);
+  MoveWindow(s.canvasWindow, PALETTE_WIDTH, 0, s.view.canvasWidth, s.view.canvasHeight, FALSE);
   InvalidateRect(frame, nullptr, TRUE);
   InvalidateRect(s.canvasWindow, nullptr, TRUE);
 }
 
 void scrollView(HWND frame, int bar, int code, int thumb) {
   EditorState& s = editorState;
-  int16_t& position = bar == SB_VERT ? s.scrollY : s.scrollX;
+  int16_t& position = bar == SB_VERT ? s.view.scrollY : s.view.scrollX;
   const int change = scrollChange(code, thumb, position, bar == SB_VERT ? scrollMaxY : scrollMaxX);
   if (change == 0)
     return;
@@ -88,12 +86,12 @@ void scrollView(HWND frame, int bar, int code, int thumb) {
 
 void closeFrame(HWND frame) {
   EditorState& s = editorState;
-  if (s.isDirty) {
-    std::string question = std::string("Save ") + s.fileName + " Before Quitting?";
+  if (s.document.isDirty) {
+    std::string question = std::string("Save ") + s.document.fileName + " Before Quitting?";
     switch (MessageBox(frame, question.c_str(), CAPTION, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
       SendMessage(frame, WM_COMMAND, CMD_SAVE, 0);
-      if (s.isDirty) // not saved: stay, so that nothing is lost
+      if (s.document.isDirty) // not saved: stay, so that nothing is lost
         return;
       break;
     case IDNO:
@@ -107,12 +105,7 @@ void closeFrame(HWND frame) {
 
 void destroyFrame() {
   EditorState& s = editorState;
-  freeObjects(s.drawingHead, true, false);
-  s.drawingHead = s.drawingTail = nullptr;
-  s.selectionHead = s.selectionTail = nullptr;
-  discardUndo();
-  freeObjects(s.libraryHead, true, false);
-  s.libraryHead = s.libraryCurrent = nullptr;
+  freeDocumentLists(s.document);
   deletePatternBitmaps();
   movePending = false; // the frame's queued messages go with it
   // The readout and the children go with the frame.

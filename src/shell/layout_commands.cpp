@@ -13,14 +13,16 @@ void tick(UINT command, bool on) {
 }
 
 void toggleGrid() {
-  editorState.settings.showGrid = static_cast<int16_t>(~editorState.settings.showGrid);
-  tick(CMD_SHOW_GRID, editorState.settings.showGrid != 0);
+  editorState.document.settings.showGrid =
+      static_cast<int16_t>(~editorState.document.settings.showGrid);
+  tick(CMD_SHOW_GRID, editorState.document.settings.showGrid != 0);
   InvalidateRect(editorState.canvasWindow, nullptr, TRUE);
 }
 
 void toggleSnap() {
-  editorState.settings.snapToGrid = static_cast<int16_t>(~editorState.settings.snapToGrid);
-  tick(CMD_SNAP_TO_GRID, editorState.settings.snapToGrid != 0);
+  editorState.document.settings.snapToGrid =
+      static_cast<int16_t>(~editorState.document.settings.snapToGrid);
+  tick(CMD_SNAP_TO_GRID, editorState.document.settings.snapToGrid != 0);
 }
 
 void toggleConstrain() {
@@ -33,18 +35,18 @@ void toggleConstrain() {
 // positions and repaints.
 void zoom(HWND frame, int newFactor) {
   EditorState& s = editorState;
-  const int oldFactor = s.zoomFactor;
+  const int oldFactor = s.view.zoomFactor;
   if (newFactor == oldFactor)
     return;
-  s.zoomFactor = static_cast<int16_t>(newFactor);
+  s.view.zoomFactor = static_cast<int16_t>(newFactor);
   tick(zoomCommand(newFactor), true);
   tick(zoomCommand(oldFactor), false);
   RECT client;
   GetClientRect(frame, &client);
   const int width = client.right, height = client.bottom;
   POINT scroll = zoomedScroll(oldFactor, newFactor, width, height);
-  s.scrollX = static_cast<int16_t>(scroll.x);
-  s.scrollY = static_cast<int16_t>(scroll.y);
+  s.view.scrollX = static_cast<int16_t>(scroll.x);
+  s.view.scrollY = static_cast<int16_t>(scroll.y);
   SendMessage(frame, WM_SIZE, 0, MAKELPARAM(width + 1, height + 1));
 }
 

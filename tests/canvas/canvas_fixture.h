@@ -11,72 +11,52 @@
 #include "canvas/canvas_state.h"
 #include "canvas/canvas_window.h"
 #include "feedback_trace.h"
-#include "model/heap_check.h"
 #include "model/object_list.h"
-#include "model/undo_snapshot.h"
 #include "platform/gdi.h"
-#include "platform/ui_test_driver.h"
-#include "platform/user.h"
-#include "platform/window_system.h"
 #include "shell/edit_commands.h"
-#include "shell/editor_state.h"
 #include "shell/frame_layout.h"
+#include "support/editor_test.h"
 
-class CanvasTest : public HeapCheckedTest {
+class CanvasTest : public EditorTest {
 protected:
   static constexpr int kWidth = 400, kHeight = 300;
 
   void SetUp() override {
-    HeapCheckedTest::SetUp();
-    static char name[] = "canvas_tests";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(startWindowSystem(1, argv));
+    EditorTest::SetUp();
     registerClasses();
-    ui::reset();
-    ui::setFailureHandler([](const std::string& failure) { ADD_FAILURE() << failure; });
-    resetEditorState();
-    canvasState = CanvasState{};
     commands().clear();
     scrollRequests().clear();
-    editorState.drawingHead = editorState.drawingTail = newObject(LIST_HEAD, 0);
+    ASSERT_TRUE(createDrawingList(editorState.document));
     frame = CreateWindow("CanvasTestFrame", "frame", WS_OVERLAPPED | WS_VISIBLE, 20, 20,
                          kWidth + 40, kHeight + 40, nullptr, nullptr, nullptr, nullptr);
     canvas = CreateWindow("CanvasTestPaper", "", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight,
-                          frame, 1, nullptr, nullptr);
+                          frame, 1, nullptr, static_cast<EditingState*>(&editorState));
     editorState.mainWindow = frame;
     editorState.canvasWindow = canvas;
-    editorState.canvasWidth = kWidth;
-    editorState.canvasHeight = kHeight;
+    editorState.view.canvasWidth = kWidth;
+    editorState.view.canvasHeight = kHeight;
     ui::pumpUntilIdle();
   }
 
   void TearDown() override {
+    expectSoundDocument();
+    savePictureOnFailure(frame);
     DestroyWindow(frame);
-    ui::pumpUntilIdle();
-    for (const std::string& failure : ui::takeFailures())
-      ADD_FAILURE() << failure;
-    ui::setFailureHandler({});
-    discardUndo();
-    freeObjects(editorState.drawingHead, true, false);
-    resetEditorState();
-    canvasState = CanvasState{};
-    HeapCheckedTest::TearDown();
+    freeDocumentLists(editorState.document);
+    EditorTest::TearDown();
   }
 
   // Appends `obj` (owned by the drawing list from now on) and repaints.
   DrawObject* add(DrawObject* obj) {
-    EditorState& s = editorState;
-    obj->prev = s.drawingTail;
-    s.drawingTail->next = obj;
-    s.drawingTail = obj;
+    appendToDrawing(editorState.document, obj);
     InvalidateRect(canvas, nullptr, TRUE);
     ui::pumpUntilIdle();
     return obj;
   }
 
   // Drawing units to canvas pixels at the current zoom and scroll.
-  static int dx(int x) { return x * editorState.zoomFactor / 4 - editorState.scrollX; }
-  static int dy(int y) { return y * editorState.zoomFactor / 4 - editorState.scrollY; }
+  static int dx(int x) { return x * editorState.view.zoomFactor / 4 - editorState.view.scrollX; }
+  static int dy(int y) { return y * editorState.view.zoomFactor / 4 - editorState.view.scrollY; }
 
   // Gestures in drawing units.
   void clickAt(int x, int y, int modifiers = 0) {
@@ -98,7 +78,7 @@ protected:
 
   std::vector<DrawObject*> selection() const {
     std::vector<DrawObject*> out;
-    for (DrawObject* o = editorState.selectionHead; o; o = o->selNext)
+    for (DrawObject* o = editorState.document.selectionHead; o; o = o->selNext)
       out.push_back(o);
     return out;
   }
@@ -119,11 +99,11 @@ private:
   static void scroll(int bar, int code) {
     scrollRequests().push_back({bar, code});
     EditorState& s = editorState;
-    const DrawingSettings& d = s.settings;
+    const DrawingSettings& d = s.document.settings;
     bool horizontal = bar == SB_HORZ;
-    int size = (horizontal ? d.drawingWidth : d.drawingHeight) * s.zoomFactor / 4;
-    int max = std::max(0, size - (horizontal ? s.canvasWidth : s.canvasHeight));
-    int16_t& position = horizontal ? s.scrollX : s.scrollY;
+    int size = (horizontal ? d.drawingWidth : d.drawingHeight) * s.view.zoomFactor / 4;
+    int max = std::max(0, size - (horizontal ? s.view.canvasWidth : s.view.canvasHeight));
+    int16_t& position = horizontal ? s.view.scrollX : s.view.scrollY;
     int change = scrollChange(code, 0, position, max);
     if (change == 0)
       return;

@@ -1,6 +1,7 @@
 // A stand-in canvas for tests of creation and the handle gestures: a visible
-// white window whose surface they draw on, an empty drawing, the canvas's
-// feedback pens, and a check that no heap block is left behind.
+// white window whose surface they draw on, with the canvas's state attached
+// (editing the editor's state) so that the gestures' pieces can be called
+// directly, and an empty drawing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,54 +10,38 @@
 #include <vector>
 
 #include "canvas/canvas_state.h"
-#include "model/heap_check.h"
 #include "model/object_list.h"
-#include "model/undo_snapshot.h"
 #include "platform/gdi.h"
-#include "platform/ui_test_driver.h"
-#include "platform/user.h"
-#include "shell/editor_state.h"
+#include "support/editor_test.h"
 
-class CanvasWindowTest : public HeapCheckedTest {
+class CanvasWindowTest : public EditorTest {
 protected:
   static constexpr int kWidth = 400, kHeight = 300;
 
   void SetUp() override {
-    HeapCheckedTest::SetUp();
-    static char name[] = "canvas_tests";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(startWindowSystem(1, argv));
+    EditorTest::SetUp();
     registerClass();
-    ui::reset();
-    ui::setFailureHandler([](const std::string& failure) { ADD_FAILURE() << failure; });
-    resetEditorState();
-    canvasState = CanvasState{};
-    editorState.drawingHead = editorState.drawingTail = newObject(LIST_HEAD, 0);
+    ASSERT_TRUE(createDrawingList(editorState.document));
     canvas = CreateWindow("TestCanvas", "", WS_POPUP | WS_VISIBLE, 10, 10, kWidth, kHeight, nullptr,
                           nullptr, nullptr, nullptr);
+    attachCanvas(canvas, editorState);
     editorState.canvasWindow = canvas;
-    editorState.canvasWidth = kWidth;
-    editorState.canvasHeight = kHeight;
-    canvasState.dotPen = CreatePen(PS_DOT, 0, RGB(0, 0, 0));
-    canvasState.dashDotPen = CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0));
-    canvasState.nullBrush = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    editorState.view.canvasWidth = kWidth;
+    editorState.view.canvasHeight = kHeight;
     ui::pumpUntilIdle();
   }
 
   void TearDown() override {
+    expectSoundDocument();
+    savePictureOnFailure(canvas);
+    detachCanvas(canvas);
     DestroyWindow(canvas);
-    ui::pumpUntilIdle();
-    for (const std::string& failure : ui::takeFailures())
-      ADD_FAILURE() << failure;
-    ui::setFailureHandler({});
-    discardUndo();
-    freeObjects(editorState.drawingHead, true, false);
-    DeleteObject(canvasState.dotPen);
-    DeleteObject(canvasState.dashDotPen);
-    resetEditorState();
-    canvasState = CanvasState{};
-    HeapCheckedTest::TearDown();
+    freeDocumentLists(editorState.document);
+    EditorTest::TearDown();
   }
+
+  // The canvas's own gesture state.
+  CanvasState& gesture() const { return canvasOf(canvas).gesture; }
 
   std::vector<COLORREF> pixels() const {
     int w = 0, h = 0;

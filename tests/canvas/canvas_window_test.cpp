@@ -1,9 +1,9 @@
 // The canvas's state machine through real input: selecting, moving, area
 // selection with scrolling, the press decision, undo of a move, Delete, and
 // lost releases. After every gesture the surface must equal a fresh repaint.
+#include "canvas/canvas_dc.h"
 #include "canvas_fixture.h"
 #include "model/object_fixtures.h"
-#include "render/feedback.h"
 
 namespace {
 
@@ -19,41 +19,41 @@ TEST_F(CanvasWindow, ClickSelectsThenPressAndDragMovesWithUndoAndRedo) {
   clickAt(60, 55);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_EQ(selection(), std::vector<DrawObject*>{box});
-  EXPECT_EQ(editorState.isDirty, 0) << "a click on an unselected object only selects it";
+  EXPECT_EQ(editorState.document.isDirty, 0) << "a click on an unselected object only selects it";
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
   dragFrom(60, 55, 90, 75);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_EQ(box->bounds, (Bounds16{70, 60, 110, 90}));
-  EXPECT_EQ(editorState.isDirty, 1);
+  EXPECT_EQ(editorState.document.isDirty, 1);
   EXPECT_EQ(editorState.duplicateOffsetX, 30);
   EXPECT_EQ(editorState.duplicateOffsetY, 20);
-  ASSERT_NE(editorState.undoList, nullptr);
+  ASSERT_NE(editorState.document.undoList, nullptr);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
   SendMessage(frame, WM_COMMAND, 210, 0);
   ui::pumpUntilIdle();
   ASSERT_EQ(selection().size(), 1u);
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{40, 40, 80, 70})) << "undone";
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{40, 40, 80, 70})) << "undone";
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   SendMessage(frame, WM_COMMAND, 210, 0);
   ui::pumpUntilIdle();
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{70, 60, 110, 90})) << "redone";
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{70, 60, 110, 90})) << "redone";
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
   // Any press discards the snapshot, so Undo then changes nothing.
   clickAt(300, 250);
-  EXPECT_EQ(editorState.undoList, nullptr);
+  EXPECT_EQ(editorState.document.undoList, nullptr);
   EXPECT_EQ(editorState.mouseState, IDLE);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
 
 TEST_F(CanvasWindow, MovingAtEveryZoomRepaintsWhatItLeaves) {
   for (int zoom : {1, 8, 16}) {
-    editorState.zoomFactor = int16_t(zoom);
-    editorState.scrollX = int16_t(zoom == 16 ? 400 : 0);
-    editorState.scrollY = int16_t(zoom == 16 ? 80 : 0);
+    editorState.view.zoomFactor = int16_t(zoom);
+    editorState.view.scrollX = int16_t(zoom == 16 ? 400 : 0);
+    editorState.view.scrollY = int16_t(zoom == 16 ? 80 : 0);
     DrawObject* pie = add(makeArc(PIE, {0, 0, 160, 160}, {160, 80}, {80, 0}));
     pie->penWidth = 3;
     clickAt(140, 32); // inside, away from the marks
@@ -70,8 +70,8 @@ TEST_F(CanvasWindow, PressAndReleaseOnASelectedObjectIsAMoveByNothing) {
   clickAt(60, 55);
   clickAt(60, 55);
   EXPECT_EQ(box->bounds, (Bounds16{40, 40, 80, 70}));
-  EXPECT_EQ(editorState.isDirty, 1);
-  EXPECT_NE(editorState.undoList, nullptr);
+  EXPECT_EQ(editorState.document.isDirty, 1);
+  EXPECT_NE(editorState.document.undoList, nullptr);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
@@ -89,7 +89,7 @@ TEST_F(CanvasWindow, DecliningToMoveWithoutUndoChangesNothing) {
   ui::pumpUntilIdle();
   heapFailAllocation(0);
   EXPECT_EQ(box->bounds, (Bounds16{40, 40, 80, 70}));
-  EXPECT_EQ(editorState.isDirty, 0);
+  EXPECT_EQ(editorState.document.isDirty, 0);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_EQ(editorState.duplicateOffsetX, 0);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
@@ -198,7 +198,8 @@ TEST_F(CanvasWindow, AreaSelectionOfOnePolygonShowsItsVerticesAndAddingRestyles)
 }
 
 TEST_F(CanvasWindow, AreaSelectionClampsAtTheDrawingAndScrollsPastTheEdges) {
-  editorState.settings.drawingWidth = 800, editorState.settings.drawingHeight = 600;
+  editorState.document.settings.drawingWidth = 800,
+  editorState.document.settings.drawingHeight = 600;
   DrawObject* box = add(makeBox(10, 10, 30, 30));
   // Left of and above the canvas at scroll 0: clamped at 0, the frame can't scroll.
   ui::press(canvas, 60, 60);
@@ -206,8 +207,8 @@ TEST_F(CanvasWindow, AreaSelectionClampsAtTheDrawingAndScrollsPastTheEdges) {
   ui::move(canvas, -25, -30);
   ui::pumpUntilIdle();
   EXPECT_EQ(editorState.mouseState, AREA_SELECT);
-  EXPECT_EQ(canvasState.pointerX, 0);
-  EXPECT_EQ(canvasState.pointerY, 0);
+  EXPECT_EQ(canvasOf(canvas).gesture.pointerX, 0);
+  EXPECT_EQ(canvasOf(canvas).gesture.pointerY, 0);
   EXPECT_EQ(scrollRequests(),
             (std::vector<std::pair<int, int>>{{SB_HORZ, SB_LINEUP}, {SB_VERT, SB_LINEUP}}));
   ui::release(canvas, -25, -30);
@@ -225,7 +226,7 @@ TEST_F(CanvasWindow, AreaSelectionClampsAtTheDrawingAndScrollsPastTheEdges) {
     ui::pumpUntilIdle();
   }
   EXPECT_EQ(scrollRequests().size(), 3u);
-  EXPECT_GT(editorState.scrollX, 0);
+  EXPECT_GT(editorState.view.scrollX, 0);
   ui::release(canvas, kWidth + 15, 120);
   ui::pumpUntilIdle();
   EXPECT_EQ(editorState.mouseState, IDLE);
@@ -257,36 +258,37 @@ TEST_F(CanvasWindow, DeleteTakesTheSelectionAndItsSnapshot) {
   clickAt(30, 30);
   clickAt(120, 30, ui::SHIFT);
   dragFrom(120, 30, 130, 40); // a move, so that there is a snapshot
-  ASSERT_NE(editorState.undoList, nullptr);
+  ASSERT_NE(editorState.document.undoList, nullptr);
   SendMessage(frame, WM_COMMAND, 221, 0);
   ui::pumpUntilIdle();
-  EXPECT_EQ(editorState.drawingHead->next, c);
-  EXPECT_EQ(editorState.drawingTail, c);
-  EXPECT_EQ(c->prev, editorState.drawingHead);
-  EXPECT_EQ(editorState.undoList, nullptr);
+  EXPECT_EQ(editorState.document.drawingHead->next, c);
+  EXPECT_EQ(editorState.document.drawingTail, c);
+  EXPECT_EQ(c->prev, editorState.document.drawingHead);
+  EXPECT_EQ(editorState.document.undoList, nullptr);
   EXPECT_EQ(editorState.mouseState, IDLE);
   EXPECT_TRUE(selection().empty());
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   (void)a;
-  editorState.isDirty = 0;
+  editorState.document.isDirty = 0;
   SendMessage(frame, WM_COMMAND, 221, 0);
-  EXPECT_EQ(editorState.isDirty, 1) << "Delete with nothing selected still counts as a change";
-  EXPECT_EQ(editorState.drawingTail, c);
+  EXPECT_EQ(editorState.document.isDirty, 1)
+      << "Delete with nothing selected still counts as a change";
+  EXPECT_EQ(editorState.document.drawingTail, c);
 }
 
 TEST_F(CanvasWindow, UndoWithASnapshotThatNoLongerFitsDropsIt) {
   DrawObject* box = add(makeBox(40, 40, 80, 70));
   clickAt(60, 55);
   dragFrom(60, 55, 70, 65);
-  ASSERT_NE(editorState.undoList, nullptr);
+  ASSERT_NE(editorState.document.undoList, nullptr);
   // The palette or a click beside the canvas empties the selection but keeps the snapshot.
-  drawMarks(canvas, box, false);
-  editorState.selectionHead = editorState.selectionTail = nullptr;
+  drawSelectionMarks(canvas, box, MarkScope::ONE_OBJECT);
+  editorState.document.selectionHead = editorState.document.selectionTail = nullptr;
   editorState.mouseState = IDLE;
   SendMessage(frame, WM_COMMAND, 210, 0);
-  EXPECT_EQ(editorState.undoList, nullptr);
+  EXPECT_EQ(editorState.document.undoList, nullptr);
   EXPECT_EQ(box->bounds, (Bounds16{50, 50, 90, 80}));
-  EXPECT_EQ(editorState.drawingTail, box);
+  EXPECT_EQ(editorState.document.drawingTail, box);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
 

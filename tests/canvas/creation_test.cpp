@@ -60,9 +60,9 @@ TEST_P(NewShapeTest, TakesItsGeometryFromTheGesture) {
   const ShapeCase& c = GetParam();
   editorState.currentTool = int16_t(c.kind);
   createObject(canvas, c.from.x, c.from.y, c.to.x, c.to.y, 0, nullptr, 0, nullptr);
-  const DrawObject* obj = editorState.drawingTail;
+  const DrawObject* obj = editorState.document.drawingTail;
   ASSERT_EQ(obj->kind, c.kind);
-  EXPECT_EQ(obj->prev, editorState.drawingHead);
+  EXPECT_EQ(obj->prev, editorState.document.drawingHead);
   EXPECT_EQ(obj->bounds, c.bounds);
   if (c.kind == LINE) {
     EXPECT_EQ((Point16{obj->x1, obj->y1}), c.from);
@@ -131,10 +131,10 @@ TEST_F(CreationTest, NewObjectsTakeTheDefaultStyleAndArePutInFront) {
   editorState.defaultArrowStyle = 4;
   editorState.currentTool = BOX;
   createObject(canvas, 10, 10, 20, 20, 0, nullptr, 0, nullptr);
-  DrawObject* box = editorState.drawingTail;
+  DrawObject* box = editorState.document.drawingTail;
   editorState.currentTool = LINE;
   createObject(canvas, 30, 30, 40, 40, 0, nullptr, 0, nullptr);
-  DrawObject* line = editorState.drawingTail;
+  DrawObject* line = editorState.document.drawingTail;
 
   EXPECT_EQ(box->next, line);
   EXPECT_EQ(line->prev, box);
@@ -159,7 +159,7 @@ TEST_F(CreationTest, PolygonsKeepTheirPointsAndAreBoundedByThem) {
   for (int kind : {POLY, UNPOLY, SPLINE}) {
     editorState.currentTool = int16_t(kind);
     createObject(canvas, 30, 40, 30, 40, 4, points, 0, nullptr);
-    const DrawObject* obj = editorState.drawingTail;
+    const DrawObject* obj = editorState.document.drawingTail;
     ASSERT_EQ(obj->kind, kind);
     ASSERT_EQ(obj->pointCount, 4);
     EXPECT_EQ(std::vector<Point16>(obj->points(), obj->points() + 4),
@@ -176,7 +176,7 @@ TEST_F(CreationTest, TextTakesTheTextSettingsAndItsRectangleAsGiven) {
   editorState.currentTool = ABC;
   const char text[] = "ab\r\nc";
   createObject(canvas, 100, 84, 114, 116, 2, nullptr, sizeof text, text);
-  const DrawObject* obj = editorState.drawingTail;
+  const DrawObject* obj = editorState.document.drawingTail;
   ASSERT_EQ(obj->kind, ABC);
   EXPECT_EQ(obj->bounds, (Bounds16{100, 84, 114, 116}));
   EXPECT_EQ(obj->textLength, 6);
@@ -199,7 +199,7 @@ TEST_F(CreationTest, EmptyInputMakesNothingAndKeepsTheGesture) {
     editorState.currentTool = int16_t(c.kind);
     editorState.mouseState = CREATING;
     createObject(canvas, 5, 5, c.x2, 5, c.count, c.points, c.textLength, "");
-    EXPECT_EQ(editorState.drawingTail, editorState.drawingHead) << c.kind;
+    EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead) << c.kind;
     EXPECT_EQ(editorState.mouseState, CREATING) << c.kind;
   }
   EXPECT_EQ(pixels(), std::vector<COLORREF>(kWidth * kHeight, RGB(255, 255, 255)));
@@ -226,8 +226,8 @@ TEST_F(CreationTest, OutOfMemoryIsReportedAndChangesNothing) {
   EXPECT_EQ(boxes[0].caption, "QUILLORA");
   EXPECT_EQ(boxes[0].type, MB_ICONEXCLAMATION);
   EXPECT_EQ(owner, canvas);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
-  EXPECT_EQ(editorState.drawingHead->next, nullptr);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
+  EXPECT_EQ(editorState.document.drawingHead->next, nullptr);
   EXPECT_EQ(editorState.mouseState, CREATING);
 }
 
@@ -262,18 +262,18 @@ TEST_F(CreationTest, IsDrawnAtOnceAndAOneShotToolSelectsItAndGivesWayToThePointe
   createObject(canvas, 20, 20, 60, 50, 0, nullptr, 0, nullptr);
   EXPECT_EQ(ui::surfacePixel(canvas, 40, 20), black) << "drawn without a repaint";
   EXPECT_EQ(ui::surfacePixel(canvas, 18, 18), white);
-  EXPECT_EQ(editorState.selectionHead, nullptr);
+  EXPECT_EQ(editorState.document.selectionHead, nullptr);
   EXPECT_EQ(editorState.mouseState, IDLE);
   EXPECT_TRUE(pointerButtonPresses.empty());
 
   editorState.toolOneShot = 1;
   createObject(canvas, 100, 100, 140, 130, 0, nullptr, 0, nullptr);
-  DrawObject* made = editorState.drawingTail;
+  DrawObject* made = editorState.document.drawingTail;
   EXPECT_EQ(ui::surfacePixel(canvas, 120, 100), black);
   EXPECT_EQ(ui::surfacePixel(canvas, 98, 98), black) << "the top-left mark";
   EXPECT_EQ(ui::surfacePixel(canvas, 100, 100), white) << "the mark inverts the corner";
-  EXPECT_EQ(editorState.selectionHead, made);
-  EXPECT_EQ(editorState.selectionTail, made);
+  EXPECT_EQ(editorState.document.selectionHead, made);
+  EXPECT_EQ(editorState.document.selectionTail, made);
   EXPECT_EQ(made->selNext, nullptr);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_EQ(pointerButtonPresses, std::vector<LPARAM>{0});
@@ -299,8 +299,8 @@ TEST_F(CreationTest, NewTextIsMeasuredInItsFontAsAtHundredPercent) {
   }
   ASSERT_GT(metrics.tmHeight, 10);
   for (int16_t zoom : {1, 4, 16}) {
-    editorState.zoomFactor = zoom;
-    editorState.scrollX = zoom == 16 ? 300 : 0;
+    editorState.view.zoomFactor = zoom;
+    editorState.view.scrollX = zoom == 16 ? 300 : 0;
     TextBox box = measureNewText(canvas, text, sizeof text, 2);
     EXPECT_EQ(box.lineHeight, metrics.tmHeight) << zoom;
     EXPECT_EQ(box.width, widest) << zoom;

@@ -22,7 +22,7 @@ TEST_P(ProportionalStretchTest, KeepsTheWidthToHeightRatio) {
   constrainStretch(c.anchor.x, c.anchor.y, x, y, box);
   EXPECT_EQ((Point16{x, y}), c.expected);
   EXPECT_EQ(box->bounds, c.bounds) << "the object is not changed";
-  freeObjects(box, false, false);
+  freeObject(box);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,7 @@ TEST(ProportionalStretch, ALineGoesInFortyFiveDegreeSteps) {
   x = 30, y = 20;
   constrainStretch(0, 0, x, y, line);
   EXPECT_EQ((Point16{x, y}), (Point16{30, 30}));
-  freeObjects(line, false, false);
+  freeObject(line);
 }
 
 TEST(HandleBox, IsTheBoundsOrALinesEndPointBox) {
@@ -54,8 +54,8 @@ TEST(HandleBox, IsTheBoundsOrALinesEndPointBox) {
   DrawObject* box = makeBox(1, 2, 3, 4);
   EXPECT_EQ(handleBox(line), (Bounds16{40, 50, 100, 80}));
   EXPECT_EQ(handleBox(box), (Bounds16{1, 2, 3, 4}));
-  freeObjects(line, false, false);
-  freeObjects(box, false, false);
+  freeObject(line);
+  freeObject(box);
 }
 
 } // namespace

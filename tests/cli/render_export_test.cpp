@@ -12,7 +12,6 @@
 #include "cli/commands.h"
 #include "persist/drawing_file.h"
 #include "render/sample_drawing.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -40,12 +39,11 @@ protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("quillora_cli_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    resetEditorState();
     DrawObject* head = makeSampleDrawing();
     DrawingSettings settings;
     settings.drawingWidth = SAMPLE_WIDTH, settings.drawingHeight = SAMPLE_HEIGHT;
-    ASSERT_TRUE(writeDrawingFile(nullptr, path("sample.qlr").c_str(), settings, head->next));
-    freeObjects(head, true, false);
+    ASSERT_TRUE(writeDrawingFile(path("sample.qlr").c_str(), settings, head->next).ok());
+    freeObjects(head, Links::NEXT);
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const char* name) const { return (dir_ / name).string(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "canvas/canvas_window_fixture.h"
@@ -16,39 +17,30 @@ protected:
   void SetUp() override {
     CanvasWindowTest::SetUp();
     registerDialogResource("TextEdit", textEditTemplate());
-    discardNewText();
-  }
-  void TearDown() override {
-    discardNewText();
-    CanvasWindowTest::TearDown();
   }
 
-  // Runs the dialog; `actions` fill the field and close it by keys.
-  int run(std::function<void(HWND)> actions) {
+  // Runs the dialog; `actions` fill the field and close it by keys. The
+  // accepted text, or nothing when cancelled.
+  std::optional<NewText> run(std::function<void(HWND)> actions) {
     ui::expectDialog("TEXT EDIT", std::move(actions));
-    return DialogBox(nullptr, "TextEdit", canvas, NEWTEXTDLGPROC);
+    return runTextEntryDialog(canvas);
   }
 
   static void pressOk() {
     ui::key(VK_TAB); // from the field to OK
     ui::key(VK_RETURN);
   }
-
-  static std::string stored() {
-    const NewText& t = newText();
-    return t.bytes ? std::string(t.bytes, size_t(t.length)) : std::string();
-  }
 };
 
-TEST_F(TextEntryDialogTest, EnterBreaksTheLineAndOkStoresTheTextWithCrLf) {
-  EXPECT_EQ(run([](HWND) {
-              ui::typeText("ab\nc");
-              pressOk();
-            }),
-            1);
-  EXPECT_EQ(stored(), std::string("ab\r\nc\0", 6));
-  EXPECT_EQ(newText().length, 6);
-  EXPECT_EQ(newText().lines, 2);
+TEST_F(TextEntryDialogTest, EnterBreaksTheLineAndOkGivesTheTextWithCrLf) {
+  std::optional<NewText> text = run([](HWND) {
+    ui::typeText("ab\nc");
+    pressOk();
+  });
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->bytes, "ab\r\nc");
+  EXPECT_EQ(text->length(), 6);
+  EXPECT_EQ(text->lines, 2);
 }
 
 TEST_F(TextEntryDialogTest, EmptyAndTrailingLinesAreCounted) {
@@ -56,38 +48,32 @@ TEST_F(TextEntryDialogTest, EmptyAndTrailingLinesAreCounted) {
     const char* typed;
     std::string bytes;
     int lines;
-  } cases[] = {{"", std::string("\0", 1), 1}, {"ab\n", std::string("ab\r\n\0", 5), 2}};
+  } cases[] = {{"", "", 1}, {"ab\n", "ab\r\n", 2}};
   for (const auto& c : cases) {
-    EXPECT_EQ(run([&](HWND) {
-                ui::typeText(c.typed);
-                pressOk();
-              }),
-              1);
-    EXPECT_EQ(stored(), c.bytes) << c.typed;
-    EXPECT_EQ(newText().lines, c.lines) << c.typed;
+    std::optional<NewText> text = run([&](HWND) {
+      ui::typeText(c.typed);
+      pressOk();
+    });
+    ASSERT_TRUE(text) << c.typed;
+    EXPECT_EQ(text->bytes, c.bytes) << c.typed;
+    EXPECT_EQ(text->lines, c.lines) << c.typed;
   }
 }
 
 TEST_F(TextEntryDialogTest, TextIsStoredInWindows1252) {
-  EXPECT_EQ(run([](HWND dialog) {
-              SetDlgItemText(dialog, TEXT_EDIT_FIELD, "caf\xC3\xA9 \xE2\x82\xAC"); // "café €"
-              pressOk();
-            }),
-            1);
-  EXPECT_EQ(stored(), std::string("caf\xE9 \x80\0", 7));
-}
-
-TEST_F(TextEntryDialogTest, CancelEndsWithZeroAndKeepsThePreviousText) {
-  run([](HWND) {
-    ui::typeText("x");
+  std::optional<NewText> text = run([](HWND dialog) {
+    SetDlgItemText(dialog, TEXT_EDIT_FIELD, "caf\xC3\xA9 \xE2\x82\xAC"); // "café €"
     pressOk();
   });
-  EXPECT_EQ(run([](HWND) {
-              ui::typeText("yz");
-              ui::key(VK_ESCAPE);
-            }),
-            0);
-  EXPECT_EQ(stored(), std::string("x\0", 2));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->bytes, "caf\xE9 \x80");
+}
+
+TEST_F(TextEntryDialogTest, CancelGivesNothing) {
+  EXPECT_FALSE(run([](HWND) {
+    ui::typeText("yz");
+    ui::key(VK_ESCAPE);
+  }));
 }
 
 // A text object counts its bytes in 16 bits: OK refuses a longer text, the
@@ -96,13 +82,11 @@ TEST_F(TextEntryDialogTest, ATextTooLongForAnObjectIsRefused) {
   std::string lines;
   for (int i = 0; i < 22000; ++i)
     lines += "ab\r\n"; // 88,000 bytes
-  EXPECT_EQ(run([&](HWND dialog) {
-              SetDlgItemText(dialog, TEXT_EDIT_FIELD, lines.c_str());
-              SendMessage(dialog, WM_COMMAND, TEXT_EDIT_OK, 0);
-              ui::key(VK_ESCAPE);
-            }),
-            0);
-  EXPECT_EQ(newText().bytes, nullptr);
+  EXPECT_FALSE(run([&](HWND dialog) {
+    SetDlgItemText(dialog, TEXT_EDIT_FIELD, lines.c_str());
+    SendMessage(dialog, WM_COMMAND, TEXT_EDIT_OK, 0);
+    ui::key(VK_ESCAPE);
+  }));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(GeometryTest, ArcBoundsCoverTheQuadrantsItRunsThrough) {
     DrawObject* arc = makeArc(CURVE, e, c.start, c.end);
     updateArcBounds(arc);
     EXPECT_EQ(arc->bounds, c.bounds);
-    freeObjects(arc, false, false);
+    freeObject(arc);
   }
 }
 
@@ -52,7 +52,7 @@ TEST_F(GeometryTest, CreatedArcStartLevelWithCentreCountsAsUpper) {
   RECT area = updateArcBounds(arc);
   EXPECT_EQ(arc->bounds, (Bounds16{10, -10, 50, 30}));
   EXPECT_EQ(area, (RECT{8, -12, 52, 32}));
-  freeObjects(arc, false, false);
+  freeObject(arc);
 }
 
 TEST_F(GeometryTest, MoveArcEndProjectsOntoTheEllipse) {
@@ -66,7 +66,7 @@ TEST_F(GeometryTest, MoveArcEndProjectsOntoTheEllipse) {
   moveArcEnd(arc, {300, 25}, 1); // straight right of the centre
   EXPECT_EQ(arc->startX, 100);
   EXPECT_EQ(arc->startY, 25);
-  freeObjects(arc, false, false);
+  freeObject(arc);
 }
 
 TEST_F(GeometryTest, StretchFitsEachKindIntoTheNewRectangle) {
@@ -100,7 +100,7 @@ TEST_F(GeometryTest, StretchFitsEachKindIntoTheNewRectangle) {
   EXPECT_EQ(arc->ellipse, (Bounds16{0, -60, 50, 60}));
   EXPECT_EQ(arc->startY, 40);
   EXPECT_EQ(arc->bounds, (Bounds16{0, 0, 50, 60}));
-  freeObjects(chain({box, line, vertical, poly, arc}), true, false);
+  freeObjects(chain({box, line, vertical, poly, arc}), Links::NEXT);
 }
 
 int fittedTexts = 0;
@@ -120,7 +120,7 @@ TEST_F(GeometryTest, StretchedTextChangesSizeByTheFactorNearerOne) {
     EXPECT_EQ(text->textSize, c.size) << c.q.x << "," << c.q.y;
     EXPECT_EQ(text->bounds.left, 0);
     EXPECT_EQ(fittedTexts, 1);
-    freeObjects(text, false, false);
+    freeObject(text);
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(GeometryTest, GroupScalesEveryDescendantAboutItsCentre) {
   EXPECT_EQ(inner->bounds, (Bounds16{44, 44, 96, 96}));
   EXPECT_EQ(group->bounds, (Bounds16{-36, -36, 96, 96}));
   EXPECT_EQ(area, (RECT{-40, -40, 100, 100})); // widened by the widest pen / 2
-  freeObjects(group, false, false);
+  freeObject(group);
 }
 
 } // namespace

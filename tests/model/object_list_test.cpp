@@ -52,7 +52,7 @@ TEST_F(ObjectListTest, NewObjectIsZeroFilledAndSizedByKind) {
     EXPECT_EQ(obj->pointCount, c.pointCount);
     EXPECT_EQ(variableBytes(obj), c.variable);
     EXPECT_TRUE(allZeroExcept(obj));
-    freeObjects(obj, false, false);
+    freeObject(obj);
   }
   EXPECT_EQ(newObject(POLY, -1), nullptr);
 }
@@ -71,8 +71,8 @@ TEST_F(ObjectListTest, AppendLinksOnlyPredecessorAndNewObject) {
   heapFailAllocation(1);
   EXPECT_EQ(appendObject(c, BOX, 0), nullptr);
   EXPECT_EQ(c->next, nullptr);
-  freeObjects(b, false, false);
-  freeObjects(head, true, false);
+  freeObject(b);
+  freeObjects(head, Links::NEXT);
 }
 
 TEST_F(ObjectListTest, FreeWithoutWholeChainFreesOnlyTheFirst) {
@@ -81,10 +81,10 @@ TEST_F(ObjectListTest, FreeWithoutWholeChainFreesOnlyTheFirst) {
   ASSERT_TRUE(setDescription(first, "group"));
   DrawObject* second = first->next;
   long before = heapLiveBlocks();
-  freeObjects(first, false, false);
+  freeObject(first);
   EXPECT_EQ(heapLiveBlocks(), before - 4); // group, description, two children
   EXPECT_EQ(second->kind, BOX);
-  freeObjects(second, false, false);
+  freeObject(second);
 }
 
 TEST_F(ObjectListTest, FreeViaSelectionFollowsSelNextNotNext) {
@@ -93,8 +93,8 @@ TEST_F(ObjectListTest, FreeViaSelectionFollowsSelNextNotNext) {
   DrawObject* c = makeBox(0, 0, 1, 1);
   a->next = b;    // list order a, b
   a->selNext = c; // selection a, c
-  freeObjects(a, true, true);
-  freeObjects(b, false, false);
+  freeObjects(a, Links::SEL_NEXT);
+  freeObject(b);
 }
 
 TEST_F(ObjectListTest, CopyObjectCopiesBytesAndDescriptionButKeepsLinks) {
@@ -110,13 +110,13 @@ TEST_F(ObjectListTest, CopyObjectCopiesBytesAndDescriptionButKeepsLinks) {
   DrawObject* text = copyObject(group->child);
   EXPECT_EQ(text->textLength, 6);
   EXPECT_EQ(std::memcmp(text->text(), "ab\r\nc", 6), 0);
-  freeObjects(text, false, false);
+  freeObject(text);
   copy->child = nullptr;
-  freeObjects(copy, false, false);
+  freeObject(copy);
 
   heapFailAllocation(2); // the description block
   EXPECT_EQ(copyObject(group), nullptr);
-  freeObjects(group, false, false);
+  freeObject(group);
 }
 
 TEST_F(ObjectListTest, CopySelectionChainCopiesInSelectionOrderAtEveryDepth) {
@@ -148,10 +148,10 @@ TEST_F(ObjectListTest, CopySelectionChainCopiesInSelectionOrderAtEveryDepth) {
   EXPECT_EQ(innerCopy->child->next->pointCount, 3);
   EXPECT_EQ(innerCopy->child->selNext, innerCopy->child->next);
   EXPECT_EQ(innerCopy->child->prev, nullptr);
-  freeObjects(copy, true, false);
-  freeObjects(a, false, false);
-  freeObjects(b, false, false);
-  freeObjects(c, false, false);
+  freeObjects(copy, Links::NEXT);
+  freeObject(a);
+  freeObject(b);
+  freeObject(c);
 }
 
 TEST_F(ObjectListTest, CopySelectionChainResetsLineBounds) {
@@ -160,8 +160,8 @@ TEST_F(ObjectListTest, CopySelectionChainResetsLineBounds) {
   line->bounds = {0, 0, 0, 0};
   DrawObject* copy = copySelectionChain(line);
   EXPECT_EQ(copy->bounds, (Bounds16{28, 38, 112, 92}));
-  freeObjects(copy, true, false);
-  freeObjects(line, false, false);
+  freeObjects(copy, Links::NEXT);
+  freeObject(line);
 }
 
 // Whichever allocation fails, the result is null and nothing is left behind.
@@ -174,7 +174,7 @@ TEST_F(ObjectListTest, CopySelectionChainNeverReturnsAPartialChain) {
   long before = heapLiveBlocks();
   DrawObject* full = copySelectionChain(src);
   long blocks = heapLiveBlocks() - before;
-  freeObjects(full, true, false);
+  freeObjects(full, Links::NEXT);
   ASSERT_EQ(blocks, 8);
   for (long n = 1; n <= blocks; ++n) {
     SCOPED_TRACE(n);
@@ -183,7 +183,7 @@ TEST_F(ObjectListTest, CopySelectionChainNeverReturnsAPartialChain) {
     EXPECT_EQ(heapLiveBlocks(), before);
   }
   heapFailAllocation(0);
-  freeObjects(src, true, false);
+  freeObjects(src, Links::NEXT);
 }
 
 TEST_F(ObjectListTest, MoveObjectsMovesEveryDescendant) {
@@ -206,7 +206,7 @@ TEST_F(ObjectListTest, MoveObjectsMovesEveryDescendant) {
   DrawObject* spline = arc->next;
   EXPECT_EQ(spline->points()[1], (Point16{7, 7}));
   EXPECT_EQ(spline->bounds, (Bounds16{4, -1, 7, 7}));
-  freeObjects(box, true, true);
+  freeObjects(box, Links::SEL_NEXT);
 }
 
 TEST_F(ObjectListTest, ChainBounds) {
@@ -226,8 +226,8 @@ TEST_F(ObjectListTest, ChainBounds) {
   DrawObject* flat = makePoly(UNPOLY, {{60, 70}, {90, 70}});
   box5->selNext = flat;
   EXPECT_EQ(chainBounds(box5), (RECT{10, 10, 90, 70}));
-  freeObjects(box5, true, true);
-  freeObjects(group, false, false);
+  freeObjects(box5, Links::SEL_NEXT);
+  freeObject(group);
 }
 
 TEST_F(ObjectListTest, UpdateGroupAndPointBounds) {
@@ -239,7 +239,7 @@ TEST_F(ObjectListTest, UpdateGroupAndPointBounds) {
   EXPECT_EQ(empty->bounds, (Bounds16{1, 2, 3, 4}));
   DrawObject* poly = makePoly(POLY, {{5, -3}, {-2, 8}, {4, 4}});
   EXPECT_EQ(poly->bounds, (Bounds16{-2, -3, 5, 8}));
-  freeObjects(chain({group, empty, poly}), true, false);
+  freeObjects(chain({group, empty, poly}), Links::NEXT);
 }
 
 TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
@@ -258,7 +258,7 @@ TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
   EXPECT_TRUE(boundsOverlap(box, other));
   other->bounds.left = 21;
   EXPECT_FALSE(boundsOverlap(box, other));
-  freeObjects(chain({box, other}), true, false);
+  freeObjects(chain({box, other}), Links::NEXT);
 }
 
 TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
@@ -268,7 +268,7 @@ TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
   setDescription(text, "abc");
   group->selNext = text;
   EXPECT_EQ(chainByteSize(group), 182u + 56 + 4 + 6);
-  freeObjects(group, true, true);
+  freeObjects(group, Links::SEL_NEXT);
 }
 
 TEST_F(ObjectListTest, SetDescription) {
@@ -281,7 +281,7 @@ TEST_F(ObjectListTest, SetDescription) {
   ASSERT_TRUE(setDescription(box, ""));
   EXPECT_EQ(box->desc, nullptr);
   EXPECT_EQ(box->descLength, 0);
-  freeObjects(box, false, false);
+  freeObject(box);
 }
 
 } // namespace

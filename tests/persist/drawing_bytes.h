@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/document.h"
 #include "model/draw_object.h"
-#include "shell/editor_state.h"
 
 struct Bytes {
   std::vector<uint8_t> data;

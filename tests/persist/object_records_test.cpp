@@ -26,7 +26,7 @@ class ObjectRecordsTest : public ::testing::Test {
 protected:
   void TearDown() override {
     heapFailAllocation(0);
-    freeObjects(head, true, false);
+    freeObjects(head, Links::NEXT);
     EXPECT_EQ(heapLiveBlocks(), liveAtStart) << "blocks leaked";
   }
 
@@ -54,7 +54,7 @@ TEST_F(ObjectRecordsTest, RoundTripKeepsEveryKindFieldAndGroupStructure) {
   EXPECT_EQ(result.last->next, nullptr);
   EXPECT_EQ(result.last->kind, GROUP);
   EXPECT_EQ(recordsOf(head->next), bytes) << "writing what was read changes the bytes";
-  freeObjects(original, true, false);
+  freeObjects(original, Links::NEXT);
 }
 
 TEST_F(ObjectRecordsTest, RecordsAreLaidOutFieldByField) {
@@ -78,7 +78,7 @@ TEST_F(ObjectRecordsTest, RecordsAreLaidOutFieldByField) {
   expected.word(0).word(0).zeros(8).word(FACE_ARIAL).word(13).word(STYLE_NORMAL).word(3);
   expected.word(1).word(2700).raw("hi").zeros(1).zeros(4);
   EXPECT_EQ(recordsOf(first), expected.data);
-  freeObjects(first, true, false);
+  freeObjects(first, Links::NEXT);
 }
 
 TEST_F(ObjectRecordsTest, Version13RecordsReadWithoutDescriptions) {
@@ -153,7 +153,7 @@ TEST_F(ObjectRecordsTest, MalformedInputsKeepWhatCameBeforeTheDamage) {
       last = last->next;
     EXPECT_EQ(result.last, last);
     expectReaderLinks(head->next, head);
-    freeObjects(head->next, true, false);
+    freeObjects(head->next, Links::NEXT);
     head->next = nullptr;
   }
 }
@@ -197,7 +197,7 @@ TEST_F(ObjectRecordsTest, LengthsBeyondTheInputAllocateNothing) {
 TEST_F(ObjectRecordsTest, RunningOutOfMemoryAnywhereFreesEverythingRead) {
   DrawObject* original = sampleDrawing();
   std::vector<uint8_t> bytes = recordsOf(original);
-  freeObjects(original, true, false);
+  freeObjects(original, Links::NEXT);
   DrawObject* kept = makeBox(0, 0, 1, 1);
   head->next = kept;
   long live = heapLiveBlocks();
@@ -208,7 +208,7 @@ TEST_F(ObjectRecordsTest, RunningOutOfMemoryAnywhereFreesEverythingRead) {
     ReadResult result = read(bytes);
     heapFailAllocation(0);
     if (result.status == ReadStatus::Ok) {
-      freeObjects(head->next, true, false);
+      freeObjects(head->next, Links::NEXT);
       head->next = kept;
       break;
     }

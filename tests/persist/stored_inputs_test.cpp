@@ -56,7 +56,7 @@ TEST(StoredInputsTest, SeedsAreValidDrawings) {
     if (!preamble.version13) { // all of a current file is read
       EXPECT_EQ(drawingImageOf(preamble.settings, head->next), bytes);
     }
-    freeObjects(head, true, false);
+    freeObjects(head, Links::NEXT);
   }
 }
 
@@ -68,7 +68,7 @@ void writeSeed(const std::string& name, const std::vector<uint8_t>& bytes) {
 void writeSeed(const std::string& name, DrawObject* first) {
   DrawingSettings settings{1200, 900, 60, 60, 12, 12, -1, -1};
   writeSeed(name, drawingImageOf(settings, first));
-  freeObjects(first, true, false);
+  freeObjects(first, Links::NEXT);
 }
 
 TEST(StoredInputsTest, WriteSeedsWhenAsked) {

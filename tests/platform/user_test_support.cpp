@@ -23,9 +23,7 @@ LRESULT CALLBACK UserTest::recordingProc(HWND window, UINT message, WPARAM wPara
 }
 
 void UserTest::SetUp() {
-  static char name[] = "user_tests";
-  static char* argv[] = {name, nullptr};
-  ASSERT_TRUE(startWindowSystem(1, argv));
+  WindowSystemTest::SetUp();
   static bool registered = false;
   if (!registered) {
     registered = true;
@@ -39,20 +37,15 @@ void UserTest::SetUp() {
       ASSERT_NE(RegisterClass(&wc), 0);
     }
   }
-  ui::reset();
-  ui::setFailureHandler([](const std::string& failure) { ADD_FAILURE() << failure; });
   log().clear();
   reaction_() = {};
 }
 
 void UserTest::TearDown() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  MessageReaction none;
-  reaction_() = none;
-  std::vector<HWND> windows;
-  for (HWND w = nullptr;;) {
+  reaction_() = MessageReaction{};
+  for (;;) {
     // Every top-level window the test left open.
-    w = nullptr;
+    HWND w = nullptr;
     for (int number = 1; number < 0x10000 && !w; ++number) {
       HWND candidate = windowFromWord(static_cast<WORD>(number));
       if (candidate && !(GetWindowLong(candidate, GWL_STYLE) & WS_CHILD))
@@ -60,23 +53,10 @@ void UserTest::TearDown() {
     }
     if (!w)
       break;
-    if (HasFailure()) {
-      std::filesystem::path dir = QUILLORA_TEST_ARTIFACTS;
-      std::filesystem::create_directories(dir);
-      std::string file = std::string(info->test_suite_name()) + "." + info->name() + "." +
-                         std::to_string(windowWord(w)) + ".png";
-      for (char& c : file)
-        if (c == '/')
-          c = '_';
-      ui::saveWindowPng(w, (dir / file).string().c_str());
-    }
+    savePictureOnFailure(w);
     DestroyWindow(w);
   }
-  ui::closeMenus();
-  ui::pumpUntilIdle();
-  for (const std::string& failure : ui::takeFailures())
-    ADD_FAILURE() << failure;
-  ui::setFailureHandler({});
+  WindowSystemTest::TearDown();
 }
 
 HWND UserTest::createWindow(const char* className, int x, int y, int width, int height,

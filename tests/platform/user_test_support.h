@@ -12,6 +12,7 @@
 #include "platform/gdi.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
+#include "support/window_system_test.h"
 
 struct LoggedMessage {
   HWND hwnd;
@@ -29,7 +30,7 @@ inline constexpr const char* kRecordPlain = "RecordPlain";
 // DefWindowProc.
 using MessageReaction = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 
-class UserTest : public ::testing::Test {
+class UserTest : public WindowSystemTest {
 protected:
   void SetUp() override;
   void TearDown() override;

@@ -12,17 +12,21 @@
 #include "platform/gdi.h"
 #include "raster_surface.h"
 #include "render/view_mapping.h"
-#include "shell/editor_state.h"
 
 namespace {
 
 using Figure = std::function<void(HDC)>;
 
+// The view the figures are drawn in; the tests set its zoom.
+ViewState view;
+// A single selected object's marks with vertex and arc-end editing on.
+constexpr MarkStyle SINGLE{.vertices = true, .arcEnds = true};
+
 // A surface of 120 x 120 drawing units with coloured stripes under the
 // feedback, in the view mapping, so that an inversion that does not cancel shows.
 class Canvas : public RasterSurface {
 public:
-  Canvas() : Canvas(120 * editorState.zoomFactor / 4) {}
+  Canvas() : Canvas(120 * view.zoomFactor / 4) {}
   explicit Canvas(int side) : RasterSurface(side, side) {
     const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 128, 255), RGB(40, 200, 90)};
     for (int i = 0; i < side / 20; ++i) {
@@ -32,24 +36,23 @@ public:
       SelectObject(dc(), old);
       DeleteObject(b);
     }
-    setViewMapping(dc());
+    setViewMapping(dc(), view);
   }
 };
 
 class Feedback : public ::testing::Test {
 protected:
   void SetUp() override {
-    resetEditorState();
+    view = ViewState{};
     dotPen = CreatePen(PS_DOT, 0, RGB(0, 0, 0));
     dashDotPen = CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0));
     nullBrush = HBRUSH(GetStockObject(NULL_BRUSH));
   }
   void TearDown() override {
     for (DrawObject* o : objects)
-      freeObjects(o, false, false);
+      freeObject(o);
     DeleteObject(dotPen);
     DeleteObject(dashDotPen);
-    resetEditorState();
   }
   // Keeps `obj` until the test ends.
   DrawObject* keep(DrawObject* obj) {
@@ -85,11 +88,16 @@ TEST_F(Feedback, EveryFigureDrawnTwiceLeavesTheSurfaceUnchanged) {
     std::string name;
     Figure figure;
   } rows[] = {
-      {"vertex marks", [&](HDC dc) { drawMarks(nullptr, poly, false, dc); }},
-      {"arc end marks", [&](HDC dc) { drawMarks(nullptr, arc, false, dc); }},
-      {"line marks", [&](HDC dc) { drawMarks(nullptr, line, false, dc); }},
-      {"corner marks", [&](HDC dc) { drawMarks(nullptr, text, false, dc); }},
-      {"group marks", [&](HDC dc) { drawMarks(nullptr, group, false, dc); }},
+      {"vertex marks",
+       [&](HDC dc) { drawMarks(dc, poly, MarkScope::ONE_OBJECT, SINGLE, view.zoomFactor); }},
+      {"arc end marks",
+       [&](HDC dc) { drawMarks(dc, arc, MarkScope::ONE_OBJECT, SINGLE, view.zoomFactor); }},
+      {"line marks",
+       [&](HDC dc) { drawMarks(dc, line, MarkScope::ONE_OBJECT, SINGLE, view.zoomFactor); }},
+      {"corner marks",
+       [&](HDC dc) { drawMarks(dc, text, MarkScope::ONE_OBJECT, SINGLE, view.zoomFactor); }},
+      {"group marks",
+       [&](HDC dc) { drawMarks(dc, group, MarkScope::ONE_OBJECT, SINGLE, view.zoomFactor); }},
       {"line band", [&](HDC dc) { drawBand(dc, LINE, 3, 100, 97, 7, dotPen, nullBrush, 7); }},
       {"box band", [&](HDC dc) { drawBand(dc, BOX, 90, 90, 10, 12, dashDotPen, nullBrush, 7); }},
       {"rounded band", [&](HDC dc) { drawBand(dc, CRVBOX, 5, 5, 95, 60, dotPen, nullBrush, 7); }},
@@ -112,8 +120,7 @@ TEST_F(Feedback, EveryFigureDrawnTwiceLeavesTheSurfaceUnchanged) {
        }},
   };
   for (int zoom : {4, 16}) {
-    editorState.zoomFactor = int16_t(zoom);
-    editorState.mouseState = ONE_SELECTED;
+    view.zoomFactor = int16_t(zoom);
     for (const Row& r : rows) {
       Canvas canvas;
       std::vector<COLORREF> before = canvas.pixels();
@@ -128,12 +135,13 @@ TEST_F(Feedback, EveryFigureDrawnTwiceLeavesTheSurfaceUnchanged) {
 TEST_F(Feedback, MarkHalfSizeIsEightScreenPixelsWorthAndAtLeastOne) {
   const int want[][2] = {{1, 8}, {2, 4}, {4, 2}, {8, 1}, {16, 1}};
   for (auto [zoom, h] : want) {
-    editorState.zoomFactor = int16_t(zoom);
-    EXPECT_EQ(markHalfSize(), h) << "zoom " << zoom;
+    view.zoomFactor = int16_t(zoom);
+    EXPECT_EQ(markHalfSize(zoom), h) << "zoom " << zoom;
     // One mark inverts a (2h + 1)-unit square: at 400 % 3 units of 4 pixels.
     DrawObject* pt = keep(makeBox(50, 50, 50, 50));
     int side = (2 * h + 1) * zoom / 4;
-    EXPECT_EQ(changedBy([&](HDC dc) { drawMarks(nullptr, pt, false, dc); }), side * side)
+    EXPECT_EQ(changedBy([&](HDC dc) { drawMarks(dc, pt, MarkScope::ONE_OBJECT, {}, zoom); }),
+              side * side)
         << "zoom " << zoom;
   }
 }
@@ -148,25 +156,24 @@ TEST_F(Feedback, MarksBySelectionStyle) {
   struct Row {
     const char* name;
     const DrawObject* obj;
-    int16_t state;
+    MarkStyle style;
     int marks;
   } rows[] = {
-      {"closed polygon: the coincident ends cancel", closed, ONE_SELECTED, 2},
-      {"polygon among many: corners", closed, MANY_SELECTED, 4},
-      {"arc with its end on its start: one mark", arc, ONE_SELECTED, 1},
-      {"zero-width box: top-left and bottom-left", flat, MANY_SELECTED, 2},
-      {"zero-height box: top-left and top-right", wide, MANY_SELECTED, 2},
-      {"line of one point", line, ONE_SELECTED, 1},
+      {"closed polygon: the coincident ends cancel", closed, SINGLE, 2},
+      {"polygon among many: corners", closed, {}, 4},
+      {"polygon without vertex editing: corners", closed, {.arcEnds = true}, 4},
+      {"arc with its end on its start: one mark", arc, SINGLE, 1},
+      {"zero-width box: top-left and bottom-left", flat, {}, 2},
+      {"zero-height box: top-left and top-right", wide, {}, 2},
+      {"line of one point", line, SINGLE, 1},
   };
   for (const Row& r : rows) {
-    editorState.mouseState = r.state;
-    EXPECT_EQ(changedBy([&](HDC dc) { drawMarks(nullptr, r.obj, false, dc); }), r.marks * mark)
+    EXPECT_EQ(changedBy([&](HDC dc) {
+                return drawMarks(dc, r.obj, MarkScope::ONE_OBJECT, r.style, view.zoomFactor);
+              }),
+              r.marks * mark)
         << r.name;
   }
-  // With Edit Poly off a single polygon shows corners.
-  editorState.mouseState = ONE_SELECTED;
-  editorState.editPoly = 0;
-  EXPECT_EQ(changedBy([&](HDC dc) { drawMarks(nullptr, closed, false, dc); }), 4 * mark);
 }
 
 TEST_F(Feedback, BandWithEqualPointsDrawsNothing) {

@@ -14,7 +14,6 @@
 #include "render/drawing_raster.h"
 #include "resources/pattern_bitmaps.h"
 #include "sample_drawing.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -47,17 +46,17 @@ fs::path goldenDir() { return fs::path(QUILLORA_SOURCE_DIR) / "tests/render/gold
 class Golden : public ::testing::TestWithParam<int> {
 protected:
   void SetUp() override {
-    resetEditorState();
-    editorState.settings.drawingWidth = SAMPLE_WIDTH;
-    editorState.settings.drawingHeight = SAMPLE_HEIGHT;
-    editorState.drawingHead = makeSampleDrawing();
+    doc.settings.drawingWidth = SAMPLE_WIDTH;
+    doc.settings.drawingHeight = SAMPLE_HEIGHT;
+    doc.drawingHead = makeSampleDrawing();
     ASSERT_TRUE(loadPatternBitmaps());
   }
   void TearDown() override {
     deletePatternBitmaps();
-    freeObjects(editorState.drawingHead, true, false);
-    resetEditorState();
+    freeObjects(doc.drawingHead, Links::NEXT);
   }
+
+  Document doc;
 };
 
 // The pictures are compared by their PNG image data: the same pixels through
@@ -65,7 +64,7 @@ protected:
 // the temporary folder to look at.
 TEST_P(Golden, SampleDrawingLooksAsBefore) {
   int zoom = GetParam();
-  HDC dc = paintDrawingRaster(zoom, false);
+  HDC dc = paintDrawingRaster(doc, zoom, GridDots::HIDDEN);
   ASSERT_NE(dc, nullptr);
   std::string name = "sample_" + std::to_string(zoom * 25) + ".png";
   fs::path actual = fs::temp_directory_path() / ("quillora_" + name);

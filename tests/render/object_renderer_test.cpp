@@ -8,14 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "model/object_fixtures.h"
-#include "platform/window.h"
-#include "platform/window_paint.h"
-#include "platform/window_system.h"
 #include "raster_surface.h"
 #include "render/view_mapping.h"
 #include "resources/fill_patterns.h"
 #include "resources/pattern_bitmaps.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -46,7 +42,7 @@ void withTools(HDC dc, int penStyle, int penWidth, const Style& s,
   HBRUSH brush = nullptr;
   if (s.brushStyle == BS_PATTERN) {
     SetTextColor(dc, s.brushColor);
-    brush = CreatePatternBrush(editorState.patternBitmaps[s.brushHatch]);
+    brush = CreatePatternBrush(patternBitmap(s.brushHatch));
   } else {
     LOGBRUSH lb{s.brushStyle, s.brushColor, ULONG_PTR(s.brushHatch)};
     brush = CreateBrushIndirect(&lb);
@@ -64,21 +60,19 @@ void withTools(HDC dc, int penStyle, int penWidth, const Style& s,
 class Renderer : public ::testing::Test {
 protected:
   void SetUp() override {
-    resetEditorState();
-    editorState.canvasWidth = 800, editorState.canvasHeight = 600;
+    view.canvasWidth = 800, view.canvasHeight = 600;
     ASSERT_TRUE(loadPatternBitmaps());
   }
-  void TearDown() override {
-    deletePatternBitmaps();
-    resetEditorState();
-  }
+  void TearDown() override { deletePatternBitmaps(); }
+
+  ViewState view;
 };
 
 TEST_F(Renderer, BoxCoversItsRightAndBottomEdges) {
   RasterSurface s(64, 64);
   DrawObject* box = styled(makeBox(10, 20, 30, 40), {.penColor = RED});
-  drawObjects(nullptr, box, false, false, false, s.dc());
-  freeObjects(box, false, false);
+  drawObject(s.dc(), box);
+  freeObject(box);
   EXPECT_EQ(s.at(10, 20), RED);
   EXPECT_EQ(s.at(30, 40), RED);
   EXPECT_EQ(s.at(30, 30), RED);
@@ -92,8 +86,8 @@ TEST_F(Renderer, PatternFillUsesTheIndexedBitmapInTheFillColour) {
   RasterSurface s(32, 32);
   SetBkColor(s.dc(), RGB(255, 255, 0));
   DrawObject* box = styled(makeBox(0, 0, 16, 16), pattern);
-  drawObjects(nullptr, box, false, false, false, s.dc());
-  freeObjects(box, false, false);
+  drawObject(s.dc(), box);
+  freeObject(box);
   // FILL10: rows F9 x5, 01 x2, FF; 0 bits are ink.
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) {
@@ -105,8 +99,8 @@ TEST_F(Renderer, PatternFillUsesTheIndexedBitmapInTheFillColour) {
 TEST_F(Renderer, LeavesStockPenAndBrushSelected) {
   RasterSurface s(32, 32);
   DrawObject* box = styled(makeBox(1, 1, 9, 9), {.penWidth = 2, .brushStyle = BS_SOLID});
-  drawObjects(nullptr, box, false, false, false, s.dc());
-  freeObjects(box, false, false);
+  drawObject(s.dc(), box);
+  freeObject(box);
   EXPECT_EQ(SelectObject(s.dc(), GetStockObject(NULL_PEN)), GetStockObject(BLACK_PEN));
   EXPECT_EQ(SelectObject(s.dc(), GetStockObject(NULL_BRUSH)), GetStockObject(WHITE_BRUSH));
 }
@@ -117,14 +111,15 @@ class RendererCulling : public Renderer {
 protected:
   void SetUp() override {
     Renderer::SetUp();
-    editorState.scrollX = 100, editorState.canvasWidth = 32, editorState.canvasHeight = 64;
+    view.scrollX = 100, view.canvasWidth = 32, view.canvasHeight = 64;
   }
   // Draws `first` and its followers through `next` at the view mapping.
-  static std::function<void(HDC)> painted(DrawObject* first, bool cull) {
-    return [=](HDC dc) {
-      setViewMapping(dc);
-      drawObjects(nullptr, first, true, false, cull, dc);
-      freeObjects(first, true, false);
+  std::function<void(HDC)> painted(DrawObject* first, bool cull) {
+    return [=, this](HDC dc) {
+      setViewMapping(dc, view);
+      RECT visible = visibleRect(view);
+      drawObjects(dc, first, Links::NEXT, cull ? &visible : nullptr);
+      freeObjects(first, Links::NEXT);
     };
   }
   static std::function<void(HDC)> boxesAt(std::initializer_list<int> lefts) {
@@ -184,31 +179,32 @@ TEST_F(Renderer, WalksFollowListOrSelectionOrder) {
   EXPECT_TRUE(drawsLike(
       [&](HDC dc) {
         DrawObject* head = overlapping();
-        drawObjects(nullptr, head, true, false, true, dc);
-        freeObjects(head, true, false);
+        RECT visible = visibleRect(view);
+        drawObjects(dc, head, Links::NEXT, &visible);
+        freeObjects(head, Links::NEXT);
       },
       boxes(true)))
       << "from the head, list order: the later box in front";
   EXPECT_TRUE(drawsLike(
       [&](HDC dc) {
         DrawObject* head = overlapping();
-        drawObjects(nullptr, head->next->next, true, true, false, dc);
-        freeObjects(head, true, false);
+        drawObjects(dc, head->next->next, Links::SEL_NEXT);
+        freeObjects(head, Links::NEXT);
       },
       boxes(false)))
       << "via selection";
 }
 
 TEST_F(Renderer, ZoomScalesShapesAndWidePensButNotThinOnes) {
-  editorState.zoomFactor = 16, editorState.scrollX = 32, editorState.scrollY = 64;
+  view.zoomFactor = 16, view.scrollX = 32, view.scrollY = 64;
   for (int width : {0, 3}) {
     Style s{.penWidth = width, .penColor = RED, .brushStyle = BS_SOLID, .brushColor = BLUE};
     EXPECT_TRUE(drawsLike(
         [&](HDC dc) {
-          setViewMapping(dc);
+          setViewMapping(dc, view);
           DrawObject* box = styled(makeBox(10, 20, 30, 40), s);
-          drawObjects(nullptr, box, false, false, true, dc);
-          freeObjects(box, false, false);
+          drawObject(dc, box);
+          freeObject(box);
         },
         [&](HDC dc) {
           withTools(dc, PS_SOLID, width * 4, s, [&] { Rectangle(dc, 8, 16, 92, 100); });
@@ -216,44 +212,6 @@ TEST_F(Renderer, ZoomScalesShapesAndWidePensButNotThinOnes) {
         128, 128))
         << "pen width " << width;
   }
-}
-
-} // namespace
-
-namespace {
-
-// Without a context the renderer opens the window's own and gives it the view
-// mapping (the canvas drawing a new object at once).
-TEST_F(Renderer, OpensTheWindowsContextWithTheViewMapping) {
-  static char name[] = "render_tests";
-  static char* argv[] = {name, nullptr};
-  ASSERT_TRUE(startWindowSystem(1, argv));
-  static const bool registered = [] {
-    WNDCLASS wc;
-    wc.lpfnWndProc = DefWindowProc;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "RenderTestCanvas";
-    return RegisterClass(&wc) != 0;
-  }();
-  ASSERT_TRUE(registered);
-  HWND window = CreateWindow("RenderTestCanvas", "", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr,
-                             nullptr, nullptr, nullptr);
-  ASSERT_NE(window, nullptr);
-  editorState.zoomFactor = 8, editorState.scrollX = 10;
-  editorState.canvasWidth = 64, editorState.canvasHeight = 64;
-
-  DrawObject* box = styled(makeBox(10, 10, 20, 20), {.penColor = RED});
-  drawObjects(window, box, false, false, true, nullptr);
-  freeObjects(box, false, false);
-
-  // (10, 10, 21, 21) at 200 % less the scroll: device (10, 20) to (31, 41).
-  HDC dc = GetDC(window);
-  EXPECT_EQ(GetPixel(dc, 10, 20), RED);
-  EXPECT_EQ(GetPixel(dc, 31, 41), RED);
-  EXPECT_EQ(GetPixel(dc, 32, 41), RGB(255, 255, 255));
-  EXPECT_EQ(GetPixel(dc, 9, 20), RGB(255, 255, 255));
-  ReleaseDC(window, dc);
-  DestroyWindow(window);
 }
 
 } // namespace

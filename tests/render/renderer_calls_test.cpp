@@ -9,7 +9,6 @@
 #include "platform/gdi.h"
 #include "render/object_renderer.h"
 #include "resources/pattern_bitmaps.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ using Calls = std::vector<std::string>;
 // What drawing `first` (and its chain through next) records; frees the objects.
 Calls recorded(DrawObject* first) {
   HDC dc = CreateMetaFile(nullptr);
-  drawObjects(nullptr, first, true, false, false, dc);
+  drawObjects(dc, first, Links::NEXT);
   HMETAFILE mf = CloseMetaFile(dc);
   Calls calls = listMetaFile(mf);
   DeleteMetaFile(mf);
-  freeObjects(first, true, false);
+  freeObjects(first, Links::NEXT);
   return calls;
 }
 
@@ -40,14 +39,8 @@ const std::string STOCK_BRUSH = "SelectBrush style=0 color=ffffff hatch=0";
 
 class RendererCalls : public ::testing::Test {
 protected:
-  void SetUp() override {
-    resetEditorState();
-    ASSERT_TRUE(loadPatternBitmaps());
-  }
-  void TearDown() override {
-    deletePatternBitmaps();
-    resetEditorState();
-  }
+  void SetUp() override { ASSERT_TRUE(loadPatternBitmaps()); }
+  void TearDown() override { deletePatternBitmaps(); }
 };
 
 TEST_F(RendererCalls, BoxSelectsItsToolsDrawsToRightPlusOneAndPutsStockBack) {

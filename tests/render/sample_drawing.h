@@ -45,7 +45,7 @@ inline DrawObject* arrowLine(int x1, int y1, int x2, int y2, int style, int flag
 } // namespace sample
 
 // The drawing as a list after a new LIST_HEAD, which the caller owns (free it
-// with freeObjects(head, true, false)).
+// with freeObjects(head, Links::NEXT)).
 inline DrawObject* makeSampleDrawing() {
   using namespace sample;
   const COLORREF black = RGB(0, 0, 0), red = RGB(192, 0, 0), blue = RGB(0, 0, 160),

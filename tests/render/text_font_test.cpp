@@ -8,7 +8,6 @@
 
 #include "model/object_fixtures.h"
 #include "raster_surface.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ TEST(TextFont, MeasureTakesTheWidestLine) {
   EXPECT_EQ(e.width, widest.cx);
   EXPECT_EQ(e.height, widest.cy);
   EXPECT_GT(e.width, extentOf(obj, "Hi").cx);
-  freeObjects(obj, false, false);
+  freeObject(obj);
 }
 
 TEST(TextFont, FitBoundsByDirectionWhateverTheZoom) {
@@ -92,14 +91,10 @@ TEST(TextFont, FitBoundsByDirectionWhateverTheZoom) {
       want = {20, 30, int16_t(20 + 2 * h), int16_t(30 + w)};
     else
       want = {20, 30, int16_t(20 + 2 * w), int16_t(30 + h)};
-    for (int zoom : {1, 16}) {
-      editorState.zoomFactor = int16_t(zoom);
-      fitTextBounds(nullptr, obj);
-      EXPECT_EQ(obj->bounds, want) << "face " << r.face << " escapement " << r.escapement;
-    }
-    freeObjects(obj, false, false);
+    fitTextBounds(nullptr, obj);
+    EXPECT_EQ(obj->bounds, want) << "face " << r.face << " escapement " << r.escapement;
+    freeObject(obj);
   }
-  resetEditorState();
 }
 
 TEST(TextFont, OtherDirectionsLeaveBoundsAlone) {
@@ -108,7 +103,7 @@ TEST(TextFont, OtherDirectionsLeaveBoundsAlone) {
   obj->escapement = 450;
   fitTextBounds(nullptr, obj);
   EXPECT_EQ(obj->bounds, (Bounds16{1, 2, 3, 4}));
-  freeObjects(obj, false, false);
+  freeObject(obj);
 }
 
 } // namespace

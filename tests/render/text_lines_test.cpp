@@ -13,7 +13,7 @@ std::vector<std::string> linesOf(const std::string& text, int lineCount) {
   DrawObject* obj = makeText(text, lineCount);
   std::vector<std::string> out;
   forEachTextLine(obj, [&](const char* s, int n) { out.emplace_back(s, size_t(n)); });
-  freeObjects(obj, false, false);
+  freeObject(obj);
   return out;
 }
 
@@ -43,7 +43,7 @@ TEST(TextLines, StopAtTextLengthWithoutNul) {
   std::string seen;
   forEachTextLine(obj, [&](const char* s, int n) { seen.assign(s, size_t(n)); });
   EXPECT_EQ(seen, "abc");
-  freeObjects(obj, false, false);
+  freeObject(obj);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform_printers.h"
-#include "shell/editor_state.h"
 
 namespace {
 
@@ -11,13 +10,14 @@ struct View {
   int zoom, scrollX, scrollY, canvasWidth, canvasHeight;
 };
 
-void setView(const View& v) {
-  resetEditorState();
-  editorState.zoomFactor = int16_t(v.zoom);
-  editorState.scrollX = int16_t(v.scrollX);
-  editorState.scrollY = int16_t(v.scrollY);
-  editorState.canvasWidth = int16_t(v.canvasWidth);
-  editorState.canvasHeight = int16_t(v.canvasHeight);
+ViewState viewOf(const View& v) {
+  ViewState view;
+  view.zoomFactor = int16_t(v.zoom);
+  view.scrollX = int16_t(v.scrollX);
+  view.scrollY = int16_t(v.scrollY);
+  view.canvasWidth = int16_t(v.canvasWidth);
+  view.canvasHeight = int16_t(v.canvasHeight);
+  return view;
 }
 
 TEST(ViewMapping, ExtentsShrinkBelowAndEnlargeAbove100Percent) {
@@ -44,8 +44,7 @@ TEST(ViewMapping, DeviceToDrawingAddsScrollThenScalesTruncatingTowardZero) {
       {"50% odd pixel", {2, 1, 0, 400, 300}, {0, -5}, {2, -10}},
   };
   for (const Row& r : rows) {
-    setView(r.view);
-    EXPECT_EQ(toDrawingPoint(r.device.x, r.device.y), r.drawing) << r.name;
+    EXPECT_EQ(toDrawingPoint(viewOf(r.view), r.device.x, r.device.y), r.drawing) << r.name;
   }
 }
 
@@ -62,8 +61,7 @@ TEST(ViewMapping, ClientRectScalesFirstThenAddsMarginAndScroll) {
       {"400% scrolled both ways", {16, 40, 80, 800, 600}, {10, 20, 11, 21}, {-4, -4, 12, 12}},
   };
   for (const Row& r : rows) {
-    setView(r.view);
-    EXPECT_EQ(toClientRect(r.drawing), r.client) << r.name;
+    EXPECT_EQ(toClientRect(viewOf(r.view), r.drawing), r.client) << r.name;
   }
 }
 
@@ -79,8 +77,7 @@ TEST(ViewMapping, VisibleRectCoversLastPixelInclusively) {
       {"25% 200x150", {1, 0, 0, 200, 150}, {0, 0, 796, 596}},
   };
   for (const Row& r : rows) {
-    setView(r.view);
-    EXPECT_EQ(visibleRect(), r.visible) << r.name;
+    EXPECT_EQ(visibleRect(viewOf(r.view)), r.visible) << r.name;
   }
 }
 

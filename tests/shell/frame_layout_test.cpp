@@ -25,25 +25,25 @@ TEST_F(FrameLayoutTest, CanvasNeverExtendsPastTheZoomedDrawing) {
       {1, 824, 600, {200, 150, 0, 0}},
   };
   for (const Case& c : cases) {
-    editorState.zoomFactor = int16_t(c.zoom);
+    editorState.view.zoomFactor = int16_t(c.zoom);
     FrameLayout layout = layoutFrame(c.width, c.height);
     EXPECT_EQ(layout.canvasWidth, c.expected.canvasWidth);
     EXPECT_EQ(layout.canvasHeight, c.expected.canvasHeight);
     EXPECT_EQ(layout.scrollMaxX, c.expected.scrollMaxX);
     EXPECT_EQ(layout.scrollMaxY, c.expected.scrollMaxY);
-    EXPECT_EQ(editorState.canvasWidth, c.expected.canvasWidth);
+    EXPECT_EQ(editorState.view.canvasWidth, c.expected.canvasWidth);
   }
 }
 
 TEST_F(FrameLayoutTest, ShrinkingKeepsScrollPositionsGrowingLimitsThem) {
-  editorState.scrollX = 250;
-  editorState.scrollY = 100;
+  editorState.view.scrollX = 250;
+  editorState.view.scrollY = 100;
   layoutFrame(324, 400); // max 500, 200: positions kept
-  EXPECT_EQ(editorState.scrollX, 250);
-  EXPECT_EQ(editorState.scrollY, 100);
+  EXPECT_EQ(editorState.view.scrollX, 250);
+  EXPECT_EQ(editorState.view.scrollY, 100);
   layoutFrame(724, 550); // max 100, 50: limited
-  EXPECT_EQ(editorState.scrollX, 100);
-  EXPECT_EQ(editorState.scrollY, 50);
+  EXPECT_EQ(editorState.view.scrollX, 100);
+  EXPECT_EQ(editorState.view.scrollY, 50);
 }
 
 TEST_F(FrameLayoutTest, ScrollStepsScaleWithZoomAndStopAtTheEnds) {
@@ -57,28 +57,28 @@ TEST_F(FrameLayoutTest, ScrollStepsScaleWithZoomAndStopAtTheEnds) {
       {4, SB_ENDSCROLL, 0, 100, 1000, 0},         {4, SB_LINEDOWN, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    editorState.zoomFactor = int16_t(c.zoom);
+    editorState.view.zoomFactor = int16_t(c.zoom);
     EXPECT_EQ(scrollChange(c.code, c.thumb, c.position, c.max), c.change)
         << "zoom " << c.zoom << " code " << c.code;
   }
 }
 
 TEST_F(FrameLayoutTest, ZoomKeepsTheCanvasCentreOrCentresTheSelection) {
-  editorState.canvasWidth = 400;
-  editorState.canvasHeight = 300;
-  editorState.scrollX = 100;
-  editorState.scrollY = 50;
+  editorState.view.canvasWidth = 400;
+  editorState.view.canvasHeight = 300;
+  editorState.view.scrollX = 100;
+  editorState.view.scrollY = 50;
   // 100 % -> 200 %: the drawing point at the canvas centre (300, 200) goes to the centre.
   POINT p = zoomedScroll(4, 8, 424, 300);
   EXPECT_EQ(p.x, 600 - 200);
   EXPECT_EQ(p.y, 400 - 150);
 
   DrawObject* box = makeBox(100, 100, 200, 140);
-  editorState.selectionHead = editorState.selectionTail = box;
+  editorState.document.selectionHead = editorState.document.selectionTail = box;
   p = zoomedScroll(4, 8, 424, 300);
   EXPECT_EQ(p.x, 300 - 200);
   EXPECT_EQ(p.y, 240 - 150);
-  freeObjects(box, false, false);
+  freeObject(box);
 }
 
 } // namespace

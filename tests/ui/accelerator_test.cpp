@@ -25,9 +25,9 @@ protected:
   }
   // A box selected with the pointer on the canvas.
   void selectABox() {
-    DrawObject* box = appendObject(editorState.drawingTail, BOX, 0);
+    DrawObject* box = newObject(BOX, 0);
     box->bounds = {10, 10, 40, 40};
-    editorState.drawingTail = box;
+    appendToDrawing(editorState.document, box);
     ui::click(editorState.canvasWindow, 25, 25);
     pump();
     ASSERT_EQ(editorState.mouseState, ONE_SELECTED);
@@ -52,7 +52,7 @@ TEST_F(AcceleratorTest, BackspaceAndDeleteDeleteButCtrlHDoesNot) {
     selectABox();
     ui::key(c.key, c.modifiers);
     pump();
-    EXPECT_EQ(editorState.drawingHead->next == nullptr, c.deletes);
+    EXPECT_EQ(editorState.document.drawingHead->next == nullptr, c.deletes);
     if (!c.deletes)
       ui::key(VK_DELETE);
     pump();
@@ -61,11 +61,11 @@ TEST_F(AcceleratorTest, BackspaceAndDeleteDeleteButCtrlHDoesNot) {
 
 TEST_F(AcceleratorTest, AltSSavesFromTheCanvasAndClearsTheChange) {
   selectABox();
-  editorState.isDirty = 1;
+  editorState.document.isDirty = 1;
   ui::key('S', ui::ALT);
   pump();
   EXPECT_TRUE(std::filesystem::exists(dir.file("noname.qlr")));
-  EXPECT_EQ(editorState.isDirty, 0);
+  EXPECT_EQ(editorState.document.isDirty, 0);
 }
 
 } // namespace

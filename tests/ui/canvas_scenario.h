@@ -17,8 +17,8 @@ protected:
     ASSERT_TRUE(start(""));
     canvas = editorState.canvasWindow;
     ASSERT_NE(canvas, nullptr);
-    ASSERT_GE(editorState.canvasWidth, 400);
-    ASSERT_GE(editorState.canvasHeight, 300);
+    ASSERT_GE(editorState.view.canvasWidth, 400);
+    ASSERT_GE(editorState.view.canvasHeight, 300);
   }
 
   // A single click chooses a tool for one object, a double click keeps it.
@@ -57,9 +57,7 @@ protected:
 
   // Puts `obj` (given up by the caller) in front of the drawing and shows it.
   DrawObject* add(DrawObject* obj) {
-    obj->prev = editorState.drawingTail;
-    editorState.drawingTail->next = obj;
-    editorState.drawingTail = obj;
+    appendToDrawing(editorState.document, obj);
     InvalidateRect(canvas, nullptr, TRUE);
     pump();
     return obj;

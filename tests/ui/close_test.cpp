@@ -27,10 +27,10 @@ protected:
   }
   // A drawing with one box, changed since it was last saved.
   void changeDrawing() {
-    DrawObject* box = appendObject(editorState.drawingTail, BOX, 0);
+    DrawObject* box = newObject(BOX, 0);
     box->bounds = {10, 10, 40, 40};
-    editorState.drawingTail = box;
-    editorState.isDirty = 1;
+    appendToDrawing(editorState.document, box);
+    editorState.document.isDirty = 1;
   }
   void close(Trigger trigger) {
     if (trigger == Trigger::ExitItem)
@@ -74,10 +74,10 @@ TEST_F(CloseTest, TheQuestionAndItsAnswers) {
     EXPECT_EQ(std::filesystem::exists(dir.file("noname.qlr")), c.saved);
     if (quit) {
       EXPECT_EQ(exitCode, 0);
-      EXPECT_EQ(editorState.drawingHead, nullptr) << "the drawing is freed";
+      EXPECT_EQ(editorState.document.drawingHead, nullptr) << "the drawing is freed";
       frame = nullptr;
     } else {
-      EXPECT_EQ(editorState.isDirty, 1);
+      EXPECT_EQ(editorState.document.isDirty, 1);
     }
     for (const ui::MessageBoxSeen& box : ui::messageBoxesSeen())
       EXPECT_EQ(box.type, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
@@ -86,7 +86,7 @@ TEST_F(CloseTest, TheQuestionAndItsAnswers) {
   DrawObject* read = nullptr;
   ASSERT_TRUE(frame == nullptr);
   ASSERT_TRUE(start("noname.qlr"));
-  read = editorState.drawingHead->next;
+  read = editorState.document.drawingHead->next;
   ASSERT_TRUE(read);
   EXPECT_EQ(read->bounds.right, 40) << "the saved drawing reads back";
 }
@@ -94,16 +94,17 @@ TEST_F(CloseTest, TheQuestionAndItsAnswers) {
 // A save that fails must not pass for one: the program stays with the
 // drawing unsaved, so that nothing is lost.
 TEST_F(CloseTest, FailedSaveKeepsTheProgramAndTheChanges) {
-  std::snprintf(editorState.fileName, sizeof editorState.fileName, "%s", "missing/plan.qlr");
+  std::snprintf(editorState.document.fileName, sizeof editorState.document.fileName, "%s",
+                "missing/plan.qlr");
   changeDrawing();
   ui::expectMessageBox("Save missing/plan.qlr Before Quitting?", IDYES);
   ui::expectMessageBox("Cannot create file missing/plan.qlr", IDOK);
   close(Trigger::ExitItem);
   EXPECT_FALSE(quit);
   EXPECT_TRUE(IsWindow(frame));
-  EXPECT_EQ(editorState.isDirty, 1);
-  ASSERT_TRUE(editorState.drawingHead);
-  EXPECT_EQ(editorState.drawingHead->next, editorState.drawingTail);
+  EXPECT_EQ(editorState.document.isDirty, 1);
+  ASSERT_TRUE(editorState.document.drawingHead);
+  EXPECT_EQ(editorState.document.drawingHead->next, editorState.document.drawingTail);
 }
 
 } // namespace

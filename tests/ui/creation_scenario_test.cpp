@@ -23,7 +23,7 @@ TEST_P(ShapeToolTest, DrawsByADragAndByTwoClicks) {
 
   drag({100, 80}, {160, 120});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  const DrawObject* dragged = editorState.drawingTail;
+  const DrawObject* dragged = editorState.document.drawingTail;
   ASSERT_EQ(dragged->kind, tool);
   EXPECT_EQ(handleBox(dragged), kDragBox);
 
@@ -35,7 +35,7 @@ TEST_P(ShapeToolTest, DrawsByADragAndByTwoClicks) {
   moveTo({200, 150});
   clickAt({200, 150});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  const DrawObject* clicked = editorState.drawingTail;
+  const DrawObject* clicked = editorState.document.drawingTail;
   ASSERT_NE(clicked, dragged);
   ASSERT_EQ(clicked->kind, tool);
   EXPECT_EQ(handleBox(clicked), (Bounds16{200, 150, 260, 190}));
@@ -48,8 +48,8 @@ TEST_P(ShapeToolTest, DrawsByADragAndByTwoClicks) {
   // A kept tool stays and selects nothing.
   EXPECT_EQ(editorState.currentTool, tool);
   EXPECT_EQ(editorState.mouseState, IDLE);
-  EXPECT_EQ(editorState.selectionHead, nullptr);
-  EXPECT_NE(editorState.isDirty, 0);
+  EXPECT_EQ(editorState.document.selectionHead, nullptr);
+  EXPECT_NE(editorState.document.isDirty, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ShapeToolTest,
@@ -74,8 +74,8 @@ TEST_P(PolygonToolTest, CollectsClickedPointsUntilADoubleClickOrARightClick) {
   ui::doubleClick(canvas, 100, 150);
   pump();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  ASSERT_EQ(editorState.drawingTail->kind, tool);
-  EXPECT_EQ(pointsOf(editorState.drawingTail),
+  ASSERT_EQ(editorState.document.drawingTail->kind, tool);
+  EXPECT_EQ(pointsOf(editorState.document.drawingTail),
             (std::vector<Point16>{{100, 100}, {150, 100}, {150, 150}, {100, 150}}));
   EXPECT_EQ(editorState.mouseState, IDLE);
 
@@ -87,7 +87,7 @@ TEST_P(PolygonToolTest, CollectsClickedPointsUntilADoubleClickOrARightClick) {
   ui::click(canvas, 220, 180, MK_RBUTTON);
   pump();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(pointsOf(editorState.drawingTail),
+  EXPECT_EQ(pointsOf(editorState.document.drawingTail),
             (std::vector<Point16>{{200, 100}, {250, 130}, {220, 180}}));
 }
 
@@ -107,8 +107,8 @@ TEST_F(CreationScenarioTest, APolygonTakesAtMost128Points) {
   pump();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   clicked.resize(128);
-  ASSERT_EQ(editorState.drawingTail->kind, POLY);
-  EXPECT_EQ(pointsOf(editorState.drawingTail), clicked);
+  ASSERT_EQ(editorState.document.drawingTail->kind, POLY);
+  EXPECT_EQ(pointsOf(editorState.document.drawingTail), clicked);
 }
 
 TEST_F(CreationScenarioTest, AClickAndADoubleClickInOnePlaceMakeNoPolygon) {
@@ -117,7 +117,7 @@ TEST_F(CreationScenarioTest, AClickAndADoubleClickInOnePlaceMakeNoPolygon) {
   ui::doubleClick(canvas, 100, 100);
   pump();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
   EXPECT_EQ(editorState.mouseState, IDLE);
   // The next press starts a new polygon.
   clickAt({120, 120});
@@ -125,7 +125,8 @@ TEST_F(CreationScenarioTest, AClickAndADoubleClickInOnePlaceMakeNoPolygon) {
   ui::click(canvas, 180, 120, MK_RBUTTON);
   pump();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(pointsOf(editorState.drawingTail), (std::vector<Point16>{{120, 120}, {180, 120}}));
+  EXPECT_EQ(pointsOf(editorState.document.drawingTail),
+            (std::vector<Point16>{{120, 120}, {180, 120}}));
 }
 
 TEST_F(CreationScenarioTest, TheTextToolPlacesTheTypedTextAndSelectsIt) {
@@ -137,7 +138,7 @@ TEST_F(CreationScenarioTest, TheTextToolPlacesTheTypedTextAndSelectsIt) {
   });
   clickAt({120, 150});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  const DrawObject* text = editorState.drawingTail;
+  const DrawObject* text = editorState.document.drawingTail;
   ASSERT_EQ(text->kind, ABC);
   EXPECT_EQ(std::string(text->text(), text->textLength), std::string("ab\r\nc\0", 6));
   EXPECT_EQ(text->lineCount, 2);
@@ -149,9 +150,9 @@ TEST_F(CreationScenarioTest, TheTextToolPlacesTheTypedTextAndSelectsIt) {
   EXPECT_EQ(b.bottom - 150, 150 - b.top);
   // One object per single click on the tool: then the pointer, with the text selected.
   EXPECT_EQ(editorState.currentTool, PTR);
-  EXPECT_EQ(editorState.selectionHead, text);
+  EXPECT_EQ(editorState.document.selectionHead, text);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
-  EXPECT_NE(editorState.isDirty, 0);
+  EXPECT_NE(editorState.document.isDirty, 0);
 }
 
 TEST_F(CreationScenarioTest, ACancelledTextMakesNothing) {
@@ -162,9 +163,9 @@ TEST_F(CreationScenarioTest, ACancelledTextMakesNothing) {
   });
   clickAt({120, 150});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
   EXPECT_EQ(editorState.mouseState, IDLE);
-  EXPECT_EQ(editorState.isDirty, 0);
+  EXPECT_EQ(editorState.document.isDirty, 0);
 }
 
 TEST_F(CreationScenarioTest, AOneShotToolGivesWayToThePointerWithTheNewObjectSelected) {
@@ -173,13 +174,13 @@ TEST_F(CreationScenarioTest, AOneShotToolGivesWayToThePointerWithTheNewObjectSel
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   EXPECT_EQ(editorState.currentTool, PTR);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
-  EXPECT_EQ(editorState.selectionHead, editorState.drawingTail);
-  EXPECT_EQ(editorState.selectionTail, editorState.drawingTail);
+  EXPECT_EQ(editorState.document.selectionHead, editorState.document.drawingTail);
+  EXPECT_EQ(editorState.document.selectionTail, editorState.document.drawingTail);
   EXPECT_EQ(ui::surfacePixel(canvas, 98, 98), RGB(0, 0, 0)) << "the top-left mark";
   // The pointer is back: the next drag moves the new ellipse instead of drawing.
   drag({125, 140}, {135, 150});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.drawingTail->bounds, (Bounds16{110, 110, 160, 150}));
+  EXPECT_EQ(editorState.document.drawingTail->bounds, (Bounds16{110, 110, 160, 150}));
 }
 
 TEST_F(CreationScenarioTest, ConstrainSquaresShapesAndStraightensLines) {
@@ -188,11 +189,11 @@ TEST_F(CreationScenarioTest, ConstrainSquaresShapesAndStraightensLines) {
   chooseTool(BOX, true);
   drag({100, 100}, {140, 120});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.drawingTail->bounds, (Bounds16{100, 100, 140, 140}));
+  EXPECT_EQ(editorState.document.drawingTail->bounds, (Bounds16{100, 100, 140, 140}));
   chooseTool(LINE, true);
   drag({100, 200}, {150, 210});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  const DrawObject* line = editorState.drawingTail;
+  const DrawObject* line = editorState.document.drawingTail;
   EXPECT_EQ((Point16{line->x2, line->y2}), (Point16{150, 200}));
 }
 
@@ -204,14 +205,14 @@ TEST_F(CreationScenarioTest, OutOfMemoryKeepsTheShapeGoingUntilTheNextPress) {
   heapFailAllocation(1);
   release({150, 150});
   heapFailAllocation(0);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
   EXPECT_EQ(editorState.mouseState, CREATING);
   // The band is back over the repainted canvas and follows the pointer; the
   // next press ends the shape.
   moveTo({170, 160});
   clickAt({170, 160});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.drawingTail->bounds, (Bounds16{100, 100, 170, 160}));
+  EXPECT_EQ(editorState.document.drawingTail->bounds, (Bounds16{100, 100, 170, 160}));
 }
 
 } // namespace

@@ -27,8 +27,9 @@ protected:
   // Checks that the canvas shows the marker where the view puts it: black
   // inside, white just left of and above it. The marker must be in view.
   void expectMarkerShown() {
-    const int zoom = editorState.zoomFactor;
-    const int x = 200 * zoom / 4 - editorState.scrollX, y = 150 * zoom / 4 - editorState.scrollY;
+    const int zoom = editorState.view.zoomFactor;
+    const int x = 200 * zoom / 4 - editorState.view.scrollX,
+              y = 150 * zoom / 4 - editorState.view.scrollY;
     RECT client;
     GetClientRect(editorState.canvasWindow, &client);
     ASSERT_TRUE(x >= 3 && y >= 3 && x + 2 < client.right && y + 2 < client.bottom)
@@ -58,7 +59,7 @@ TEST_F(LayoutTest, CanvasAndScrollRangesFitTheClientArea) {
   startWithMarker();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    editorState.zoomFactor = static_cast<int16_t>(c.zoom);
+    editorState.view.zoomFactor = static_cast<int16_t>(c.zoom);
     resizeFrame(c.frameWidth, c.frameHeight);
     RECT client;
     GetClientRect(frame, &client);
@@ -97,14 +98,14 @@ TEST_F(LayoutTest, ScrollBarsMoveTheViewByLinePageAndThumb) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The marker 60 pixels from the canvas's top-left corner.
-    editorState.zoomFactor = static_cast<int16_t>(c.zoom);
-    editorState.scrollX = static_cast<int16_t>(200 * c.zoom / 4 - 60);
-    editorState.scrollY = static_cast<int16_t>(150 * c.zoom / 4 - 60);
+    editorState.view.zoomFactor = static_cast<int16_t>(c.zoom);
+    editorState.view.scrollX = static_cast<int16_t>(200 * c.zoom / 4 - 60);
+    editorState.view.scrollY = static_cast<int16_t>(150 * c.zoom / 4 - 60);
     RECT client;
     GetClientRect(frame, &client);
     SendMessage(frame, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
     pump();
-    int16_t& position = c.bar == SB_VERT ? editorState.scrollY : editorState.scrollX;
+    int16_t& position = c.bar == SB_VERT ? editorState.view.scrollY : editorState.view.scrollX;
     const int before = position;
     if (c.code == SB_THUMBPOSITION)
       ui::dragScrollThumb(frame, c.bar, before + c.change);
@@ -124,17 +125,17 @@ TEST_F(LayoutTest, ScrollingStopsAtTheEndsAndGrowingLimitsThePosition) {
   const int maxY = range(SB_VERT);
   ui::dragScrollThumb(frame, SB_VERT, maxY);
   pump();
-  EXPECT_EQ(editorState.scrollY, maxY);
+  EXPECT_EQ(editorState.view.scrollY, maxY);
   ui::clickScrollBar(frame, SB_VERT, SB_PAGEDOWN);
   pump();
-  EXPECT_EQ(editorState.scrollY, maxY) << "nothing left to scroll";
+  EXPECT_EQ(editorState.view.scrollY, maxY) << "nothing left to scroll";
 
   resizeFrame(300, 560); // taller: a smaller range keeps the view inside the drawing
-  EXPECT_EQ(editorState.scrollY, range(SB_VERT));
+  EXPECT_EQ(editorState.view.scrollY, range(SB_VERT));
   expectMarkerShown();
   resizeFrame(1000, 800);
-  EXPECT_EQ(editorState.scrollX, 0);
-  EXPECT_EQ(editorState.scrollY, 0);
+  EXPECT_EQ(editorState.view.scrollX, 0);
+  EXPECT_EQ(editorState.view.scrollY, 0);
   EXPECT_FALSE(ui::isScrollBarShown(frame, SB_VERT));
   expectMarkerShown();
 }

@@ -60,10 +60,10 @@ protected:
   // A black box at (10, 10, 40, 40), selected by a click with the pointer; its
   // top-left selection mark inverts the white pixel at (9, 9).
   void selectABox() {
-    if (editorState.drawingTail == editorState.drawingHead) {
-      DrawObject* box = appendObject(editorState.drawingTail, BOX, 0);
+    if (editorState.document.drawingTail == editorState.document.drawingHead) {
+      DrawObject* box = newObject(BOX, 0);
       box->bounds = {10, 10, 40, 40};
-      editorState.drawingTail = box;
+      appendToDrawing(editorState.document, box);
       InvalidateRect(editorState.canvasWindow, nullptr, TRUE);
     }
     act(PTR_TOOL, Action::Click);
@@ -133,18 +133,19 @@ TEST_F(PaletteTest, ClicksOutsideTheCanvasDeselect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     selectABox();
-    discardUndo();
-    DrawObject* snapshot = editorState.undoList = makeBox(1, 1, 2, 2); // freed with the frame
+    discardUndo(editorState.document);
+    DrawObject* snapshot = editorState.document.undoList =
+        makeBox(1, 1, 2, 2); // freed with the frame
     if (c.onFrame)
       ui::click(frame, canvasPlace().right + 20, 20);
     else
       act(c.tool, Action::Click);
     pump();
     EXPECT_EQ(editorState.mouseState, IDLE);
-    EXPECT_EQ(editorState.selectionHead, nullptr);
-    EXPECT_EQ(editorState.selectionTail, nullptr);
+    EXPECT_EQ(editorState.document.selectionHead, nullptr);
+    EXPECT_EQ(editorState.document.selectionTail, nullptr);
     EXPECT_EQ(editorState.currentTool, c.tool);
-    EXPECT_EQ(editorState.undoList, snapshot);
+    EXPECT_EQ(editorState.document.undoList, snapshot);
     EXPECT_EQ(ui::surfacePixel(editorState.canvasWindow, 9, 9), RGB(255, 255, 255))
         << "mark erased";
   }

@@ -1,9 +1,5 @@
 #include "ui/program_fixture.h"
 
-#include <filesystem>
-
-#include "canvas/canvas_state.h"
-#include "model/object_heap.h"
 #include "model/object_list.h"
 #include "persist/drawing_file.h"
 #include "platform/ui_test_driver.h"
@@ -16,18 +12,6 @@ namespace {
 // The classes stay registered for the whole test run, as for a second instance.
 bool classesRegistered = false;
 
-std::string artifactPath(HWND window) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path dir = QUILLORA_TEST_ARTIFACTS;
-  std::filesystem::create_directories(dir);
-  std::string file = std::string(info->test_suite_name()) + "." + info->name() + "." +
-                     std::to_string(windowWord(window)) + ".png";
-  for (char& c : file)
-    if (c == '/')
-      c = '_';
-  return (dir / file).string();
-}
-
 } // namespace
 
 HINSTANCE ProgramTest::instance() {
@@ -35,32 +19,16 @@ HINSTANCE ProgramTest::instance() {
   return reinterpret_cast<HINSTANCE>(&tag);
 }
 
-void ProgramTest::SetUp() {
-  static char name[] = "ui_tests";
-  static char* argv[] = {name, nullptr};
-  ASSERT_TRUE(startWindowSystem(1, argv));
-  ui::reset();
-  ui::setFailureHandler([](const std::string& failure) { ADD_FAILURE() << failure; });
-  resetEditorState();
-  canvasState = CanvasState{};
-  heapAtStart = heapLiveBlocks();
-}
+void ProgramTest::SetUp() { EditorTest::SetUp(); }
 
 void ProgramTest::TearDown() {
   if (IsWindow(frame)) {
-    if (HasFailure())
-      ui::saveWindowPng(frame, artifactPath(frame).c_str());
-    editorState.isDirty = 0; // close without the question
+    expectSoundDocument();
+    savePictureOnFailure(frame);
+    editorState.document.isDirty = 0; // close without the question
     DestroyWindow(frame);
   }
-  ui::closeMenus();
-  ui::pumpUntilIdle();
-  for (const std::string& failure : ui::takeFailures())
-    ADD_FAILURE() << failure;
-  ui::setFailureHandler({});
-  heapFailAllocation(0);
-  EXPECT_EQ(heapLiveBlocks(), heapAtStart) << "the program left drawing objects behind";
-  resetEditorState();
+  EditorTest::TearDown();
 }
 
 HWND ProgramTest::start(const char* commandLine) {
@@ -102,7 +70,7 @@ RECT ProgramTest::canvasPlace() const {
 }
 
 bool writeTestDrawing(const std::string& path, const DrawingSettings& settings, DrawObject* first) {
-  bool written = writeDrawingFile(nullptr, path.c_str(), settings, first) != 0;
-  freeObjects(first, true, false);
+  bool written = writeDrawingFile(path.c_str(), settings, first).ok();
+  freeObjects(first, Links::NEXT);
   return written;
 }

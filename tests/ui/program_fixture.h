@@ -11,8 +11,9 @@
 #include "model/draw_object.h"
 #include "platform/win_types.h"
 #include "shell/editor_state.h"
+#include "support/editor_test.h"
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public EditorTest {
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -35,9 +36,6 @@ protected:
   HWND frame = nullptr;
   bool quit = false;
   int exitCode = -1;
-
-private:
-  long heapAtStart = 0;
 };
 
 // Writes a drawing file of `settings` and the objects from `first` (freed

@@ -59,10 +59,11 @@ TEST_F(ReadoutTest, ShowsThePointerInDrawingUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     choose("Layout", c.zoomItem);
-    if ((editorState.settings.snapToGrid != 0) != c.snap) {
+    if ((editorState.document.settings.snapToGrid != 0) != c.snap) {
       ASSERT_TRUE(choose("Layout", "Snap to Grid"));
     }
-    editorState.scrollX = editorState.scrollY = 0; // the drawing's top-left corner in view
+    editorState.view.scrollX = editorState.view.scrollY =
+        0; // the drawing's top-left corner in view
     ui::move(editorState.canvasWindow, c.x, c.y);
     pump();
     EXPECT_EQ(readout(), c.text);

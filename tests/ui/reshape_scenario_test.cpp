@@ -28,7 +28,7 @@ protected:
   DrawObject* addSelected(DrawObject* obj, POINT at) {
     add(obj);
     clickAt(at);
-    EXPECT_EQ(editorState.selectionHead, obj);
+    EXPECT_EQ(editorState.document.selectionHead, obj);
     return obj;
   }
   void undo() { ASSERT_TRUE(choose("Edit", "Undo")); }
@@ -50,9 +50,9 @@ TEST_P(StretchKindTest, FitsTheObjectToTheRectangleFromTheOppositeCorner) {
   drag(c.handle, c.to);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   EXPECT_EQ(handleBox(obj), c.expected);
-  EXPECT_EQ(editorState.selectionHead, obj);
+  EXPECT_EQ(editorState.document.selectionHead, obj);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
-  EXPECT_NE(editorState.isDirty, 0);
+  EXPECT_NE(editorState.document.isDirty, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,29 +209,29 @@ TEST_F(ReshapeTest, StretchesAndDragsAreUndoneAndRedone) {
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   undo();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{100, 100, 160, 140}));
-  EXPECT_EQ(editorState.drawingTail, editorState.selectionHead);
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{100, 100, 160, 140}));
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.selectionHead);
   undo();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{100, 100, 200, 180}));
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{100, 100, 200, 180}));
   (void)box; // exchanged with its copy by the first Undo
 
   DrawObject* poly = add(filled(makePoly(UNPOLY, {{250, 100}, {300, 150}, {350, 100}})));
   clickAt({300, 150});
-  ASSERT_EQ(editorState.selectionHead, poly);
+  ASSERT_EQ(editorState.document.selectionHead, poly);
   drag({300, 150}, {300, 200});
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   undo();
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  EXPECT_EQ(editorState.selectionHead->points()[1], (Point16{300, 150}));
+  EXPECT_EQ(editorState.document.selectionHead->points()[1], (Point16{300, 150}));
   undo();
-  EXPECT_EQ(editorState.selectionHead->points()[1], (Point16{300, 200}));
+  EXPECT_EQ(editorState.document.selectionHead->points()[1], (Point16{300, 200}));
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
 
 TEST_F(ReshapeTest, ARefusedUndoSnapshotLeavesTheObjectAsItWas) {
   DrawObject* box = addSelected(filled(makeBox(100, 100, 160, 140)), {130, 120});
-  editorState.isDirty = 0;
+  editorState.document.isDirty = 0;
   ui::expectMessageBox("Insufficient Memory for Undo, make changes anyway?", IDNO);
   press({160, 140});
   moveTo({180, 160});
@@ -241,7 +241,7 @@ TEST_F(ReshapeTest, ARefusedUndoSnapshotLeavesTheObjectAsItWas) {
   heapFailAllocation(0);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   EXPECT_EQ(box->bounds, (Bounds16{100, 100, 160, 140}));
-  EXPECT_EQ(editorState.isDirty, 0);
+  EXPECT_EQ(editorState.document.isDirty, 0);
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
 }
 

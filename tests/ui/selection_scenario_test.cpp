@@ -29,26 +29,26 @@ TEST_F(SelectionScenario, MoveUndoRedoAndDeleteFromMenuAndKeyboard) {
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
   drag({70, 60}, {110, 90});
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{80, 70, 140, 120}));
-  EXPECT_EQ(editorState.isDirty, 1);
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{80, 70, 140, 120}));
+  EXPECT_EQ(editorState.document.isDirty, 1);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
   ui::key('Z', ui::CONTROL);
   pump();
-  ASSERT_NE(editorState.selectionHead, nullptr);
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{40, 40, 100, 90})) << "undone";
-  EXPECT_EQ(editorState.selectionHead->selNext->x1, 200);
+  ASSERT_NE(editorState.document.selectionHead, nullptr);
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{40, 40, 100, 90})) << "undone";
+  EXPECT_EQ(editorState.document.selectionHead->selNext->x1, 200);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   ASSERT_TRUE(choose("Edit", "Undo"));
-  EXPECT_EQ(editorState.selectionHead->bounds, (Bounds16{80, 70, 140, 120})) << "redone";
+  EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{80, 70, 140, 120})) << "redone";
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
   ui::key(VK_DELETE);
   pump();
-  EXPECT_EQ(editorState.drawingHead->next, nullptr);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
+  EXPECT_EQ(editorState.document.drawingHead->next, nullptr);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
   EXPECT_EQ(editorState.mouseState, IDLE);
-  EXPECT_EQ(editorState.undoList, nullptr);
+  EXPECT_EQ(editorState.document.undoList, nullptr);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   (void)box, (void)line;
 }
@@ -56,16 +56,16 @@ TEST_F(SelectionScenario, MoveUndoRedoAndDeleteFromMenuAndKeyboard) {
 TEST_F(SelectionScenario, AreaSelectionScrollsTheViewPastTheCanvasEdge) {
   ASSERT_TRUE(choose("Layout", "Zoom 400%"));
   DrawObject* box = add(filled(makeBox(12, 12, 20, 20)));
-  int startX = editorState.scrollX, startY = editorState.scrollY;
+  int startX = editorState.view.scrollX, startY = editorState.view.scrollY;
   ASSERT_GT(startX, 0) << "400 % keeps the view centred, away from the left edge";
   // Press on empty space to the right, drag out over the left and top edges:
   // one line of scrolling per axis and move while the pointer is outside.
-  press({editorState.canvasWidth - 20, editorState.canvasHeight - 20});
+  press({editorState.view.canvasWidth - 20, editorState.view.canvasHeight - 20});
   for (int i = 0; i < 4; ++i)
     moveTo({-10 - i, -10 - i});
   EXPECT_EQ(editorState.mouseState, AREA_SELECT);
-  EXPECT_LT(editorState.scrollX, startX);
-  EXPECT_LT(editorState.scrollY, startY);
+  EXPECT_LT(editorState.view.scrollX, startX);
+  EXPECT_LT(editorState.view.scrollY, startY);
   release({-14, -14});
   EXPECT_NE(editorState.mouseState, AREA_SELECT);
   EXPECT_NO_FEEDBACK_TRACE(canvas);

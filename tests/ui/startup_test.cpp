@@ -6,6 +6,7 @@
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
 #include "resources/coord_box_template.h"
+#include "resources/pattern_bitmaps.h"
 #include "shell/editor_state.h"
 #include "temp_dir.h"
 #include "ui/program_fixture.h"
@@ -25,10 +26,10 @@ protected:
 TEST_F(StartupTest, EmptyCommandLineStartsAnEmptyUntitledDrawing) {
   ASSERT_TRUE(start(""));
   EXPECT_EQ(title(), "QUILLORA");
-  EXPECT_STREQ(editorState.fileName, "noname.qlr");
-  ASSERT_TRUE(editorState.drawingHead);
-  EXPECT_EQ(editorState.drawingHead->kind, LIST_HEAD);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
+  EXPECT_STREQ(editorState.document.fileName, "noname.qlr");
+  ASSERT_TRUE(editorState.document.drawingHead);
+  EXPECT_EQ(editorState.document.drawingHead->kind, LIST_HEAD);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
   EXPECT_EQ(GetMenuItemCount(GetMenu(frame)), 9);
   ASSERT_TRUE(editorState.coordBox);
   char readout[16] = {};
@@ -49,11 +50,11 @@ TEST_F(StartupTest, GoodFileIsLoadedWithItsSettingsAndShown) {
 
   ASSERT_TRUE(start(path.c_str()));
   EXPECT_EQ(title(), path);
-  EXPECT_EQ(editorState.fileName, path);
-  ASSERT_TRUE(editorState.drawingHead->next);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead->next->next);
-  EXPECT_EQ(editorState.drawingTail->bounds.left, 60);
-  EXPECT_EQ(editorState.settings, settings);
+  EXPECT_EQ(editorState.document.fileName, path);
+  ASSERT_TRUE(editorState.document.drawingHead->next);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead->next->next);
+  EXPECT_EQ(editorState.document.drawingTail->bounds.left, 60);
+  EXPECT_EQ(editorState.document.settings, settings);
   EXPECT_TRUE(GetMenuState(GetMenu(frame), 30, MF_BYCOMMAND) & MF_CHECKED) << "Show Grid ticked";
   // The canvas is as wide as the drawing and shows the boxes over the grid.
   EXPECT_EQ(canvasPlace().right - canvasPlace().left, 300);
@@ -68,9 +69,9 @@ TEST_F(StartupTest, BadFileLeavesAnEmptyDrawingUnderItsName) {
   ui::expectMessageBox((path + " NOT a Valid Quillora File").c_str(), IDOK);
   ASSERT_TRUE(start(path.c_str()));
   EXPECT_EQ(title(), "QUILLORA");
-  EXPECT_EQ(editorState.fileName, path);
-  EXPECT_EQ(editorState.drawingTail, editorState.drawingHead);
-  EXPECT_EQ(editorState.drawingHead->next, nullptr);
+  EXPECT_EQ(editorState.document.fileName, path);
+  EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);
+  EXPECT_EQ(editorState.document.drawingHead->next, nullptr);
 }
 
 TEST_F(StartupTest, NameLongerThan64CharactersIsCutBeforeItIsOpened) {
@@ -79,9 +80,9 @@ TEST_F(StartupTest, NameLongerThan64CharactersIsCutBeforeItIsOpened) {
   ASSERT_TRUE(writeTestDrawing(cut, DrawingSettings{}, makeBox(1, 2, 3, 4)));
   ASSERT_TRUE(start(full.c_str()));
   EXPECT_EQ(title(), cut);
-  EXPECT_EQ(editorState.fileName, cut);
-  ASSERT_TRUE(editorState.drawingHead->next);
-  EXPECT_EQ(editorState.drawingTail->bounds.right, 3);
+  EXPECT_EQ(editorState.document.fileName, cut);
+  ASSERT_TRUE(editorState.document.drawingHead->next);
+  EXPECT_EQ(editorState.document.drawingTail->bounds.right, 3);
 }
 
 TEST_F(StartupTest, NoMemoryForTheDrawingEndsStartUpCleanly) {
@@ -90,9 +91,9 @@ TEST_F(StartupTest, NoMemoryForTheDrawingEndsStartUpCleanly) {
   EXPECT_EQ(start(""), nullptr);
   heapFailAllocation(0);
   EXPECT_TRUE(quit) << "the half-made frame ends the message loop";
-  EXPECT_EQ(editorState.drawingHead, nullptr);
+  EXPECT_EQ(editorState.document.drawingHead, nullptr);
   EXPECT_EQ(editorState.coordBox, nullptr);
-  EXPECT_EQ(editorState.patternBitmaps[0], nullptr);
+  EXPECT_EQ(patternBitmap(0), nullptr);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ protected:
   // The drawing point at the canvas's centre.
   POINT centre() const {
     const EditorState& s = editorState;
-    return {(s.canvasWidth / 2 + s.scrollX) * 4 / s.zoomFactor,
-            (s.canvasHeight / 2 + s.scrollY) * 4 / s.zoomFactor};
+    return {(s.view.canvasWidth / 2 + s.view.scrollX) * 4 / s.view.zoomFactor,
+            (s.view.canvasHeight / 2 + s.view.scrollY) * 4 / s.view.zoomFactor};
   }
   TempDir dir;
 };
@@ -46,7 +46,7 @@ TEST_F(ZoomTest, ZoomKeepsTheDrawingPointAtTheCanvasCentre) {
     const bool barsBefore =
         ui::isScrollBarShown(frame, SB_HORZ) && ui::isScrollBarShown(frame, SB_VERT);
     ASSERT_TRUE(choose("Layout", step.item));
-    EXPECT_EQ(editorState.zoomFactor, step.zoom);
+    EXPECT_EQ(editorState.view.zoomFactor, step.zoom);
     EXPECT_TRUE(ticked(step.command));
     EXPECT_FALSE(ticked(previous));
     previous = step.command;
@@ -59,41 +59,43 @@ TEST_F(ZoomTest, ZoomKeepsTheDrawingPointAtTheCanvasCentre) {
       EXPECT_NEAR(after.x, before.x, 2);
       EXPECT_NEAR(after.y, before.y, 2);
     }
-    EXPECT_EQ(GetScrollPos(frame, SB_HORZ), editorState.scrollX);
+    EXPECT_EQ(GetScrollPos(frame, SB_HORZ), editorState.view.scrollX);
   }
 }
 
 TEST_F(ZoomTest, ZoomCentresTheFirstSelectedObject) {
   // The box (400, 300, 440, 320) is selected.
-  editorState.selectionHead = editorState.selectionTail = editorState.drawingTail;
+  editorState.document.selectionHead = editorState.document.selectionTail =
+      editorState.document.drawingTail;
   editorState.mouseState = ONE_SELECTED;
   RECT client;
   GetClientRect(frame, &client);
   ASSERT_TRUE(choose("Layout", "Zoom 200%"));
   // The object's centre lies at the centre of the client area right of the column.
-  const int x = 420 * 8 / 4 - editorState.scrollX, y = 310 * 8 / 4 - editorState.scrollY;
+  const int x = 420 * 8 / 4 - editorState.view.scrollX, y = 310 * 8 / 4 - editorState.view.scrollY;
   EXPECT_NEAR(x, (client.right - 23) / 2, 1);
   EXPECT_NEAR(y, (client.bottom + 1) / 2, 1);
   EXPECT_EQ(ui::surfacePixel(editorState.canvasWindow, x, y), RGB(0, 0, 0));
-  EXPECT_EQ(editorState.selectionHead, editorState.drawingTail) << "zoom keeps the selection";
-  editorState.selectionHead = editorState.selectionTail = nullptr;
+  EXPECT_EQ(editorState.document.selectionHead, editorState.document.drawingTail)
+      << "zoom keeps the selection";
+  editorState.document.selectionHead = editorState.document.selectionTail = nullptr;
 }
 
 TEST_F(ZoomTest, ChoosingTheTickedZoomChangesNothing) {
   ui::dragScrollThumb(frame, SB_VERT, 100);
   pump();
-  const int16_t scrollX = editorState.scrollX, scrollY = editorState.scrollY;
+  const int16_t scrollX = editorState.view.scrollX, scrollY = editorState.view.scrollY;
   ASSERT_TRUE(choose("Layout", "Zoom 100%"));
-  EXPECT_EQ(editorState.zoomFactor, 4);
-  EXPECT_EQ(editorState.scrollX, scrollX);
-  EXPECT_EQ(editorState.scrollY, scrollY);
+  EXPECT_EQ(editorState.view.zoomFactor, 4);
+  EXPECT_EQ(editorState.view.scrollX, scrollX);
+  EXPECT_EQ(editorState.view.scrollY, scrollY);
   EXPECT_TRUE(ticked(400));
 }
 
 TEST_F(ZoomTest, QuarterSizeFitsTheFrameWithoutScrollBars) {
   ASSERT_TRUE(choose("Layout", "Zoom 25%"));
-  EXPECT_EQ(editorState.canvasWidth, 200);
-  EXPECT_EQ(editorState.canvasHeight, 150);
+  EXPECT_EQ(editorState.view.canvasWidth, 200);
+  EXPECT_EQ(editorState.view.canvasHeight, 150);
   EXPECT_FALSE(ui::isScrollBarShown(frame, SB_HORZ));
   EXPECT_FALSE(ui::isScrollBarShown(frame, SB_VERT));
   EXPECT_EQ(ui::surfacePixel(editorState.canvasWindow, 105, 77), RGB(0, 0, 0)) << "the box, shrunk";
