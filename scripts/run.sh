@@ -7,8 +7,4 @@ cd "$here"
 cmake --preset release >/dev/null
 cmake --build build/release -j "$(nproc)"
 cd - >/dev/null
-if [[ -x "$here/build/release/src/quillora" ]]; then
-  exec "$here/build/release/src/quillora" "$@"
-fi
-# The window is not there yet: show what the command-line tool offers.
-exec "$here/build/release/src/qlrtool" --help
+exec "$here/build/release/src/quillora" "$@"

@@ -2,7 +2,8 @@
 # Builds and runs every test: warnings as errors, the unit and scenario tests,
 # the optimised build the editor starts from, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer (leak
 # checking on), every fuzz target for QUILLORA_FUZZ_SECONDS (60) seconds, and
-# the check that Qt stays inside src/platform/.
+# the checks that Qt stays inside src/platform/ and that no file includes a
+# higher layer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${QUILLORA_JOBS:-$(nproc)}
@@ -10,6 +11,7 @@ fuzz_seconds=${QUILLORA_FUZZ_SECONDS:-60}
 
 scripts/setup.sh
 scripts/check_qt_includes.sh
+scripts/check_layers.sh
 
 step() { printf '\n== %s\n' "$*"; }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/gdi.h"
+#include "platform/gdi_raii.h"
 #include "render/feedback.h"
 #include "render/object_renderer.h"
 
@@ -66,16 +67,14 @@ bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
   // drawing as they would on a bitmap of the whole drawing.
   int left = (b.left - PROBE_MARGIN) & ~7, top = (b.top - PROBE_MARGIN) & ~7;
   int width = b.right + PROBE_MARGIN + 1 - left, height = b.bottom + PROBE_MARGIN + 1 - top;
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  GdiObjectHolder bitmap(CreateCompatibleBitmap(dc, width, height));
   bool black = false;
   if (bitmap) {
-    HGDIOBJ old = SelectObject(dc, bitmap);
+    SelectedObject selected(dc, bitmap.get());
     SetWindowOrg(dc, left, top);
     PatBlt(dc, left, top, width, height, WHITENESS);
     drawObject(dc, obj);
     black = GetPixel(dc, x, y) == RGB(0, 0, 0);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
   }
   DeleteDC(dc);
   return black;

@@ -9,7 +9,7 @@
 
 #include "model/draw_object.h"
 
-// Longest file name the document keeps, in bytes.
+// Longest file name taken from the command line, in bytes.
 constexpr int FILE_NAME_MAX = 64;
 // The name of a drawing that was never saved.
 constexpr char UNTITLED_FILE_NAME[] = "noname.qlr";
@@ -45,7 +45,7 @@ struct Document {
   DrawObject* libraryHead = nullptr;
   DrawObject* libraryCurrent = nullptr;
   int16_t libraryOpen = 0;
-  char fileName[FILE_NAME_MAX + 1] = "noname.qlr";
+  std::string fileName = UNTITLED_FILE_NAME;
   int16_t isDirty = 0;
 
   DrawingSettings settings;

@@ -1,5 +1,6 @@
 #include "resources/ascii_art.h"
 #include "resources/icon_resource.h"
+#include "resources/program_name.h"
 #include "resources/resource_name.h"
 #include "resources/vga_palette.h"
 
@@ -69,5 +70,5 @@ IconResource drawProgramIcon() {
 const IconResource* findIconResource(std::string_view name) {
   // Drawn on first use and kept for the life of the program.
   static const IconResource programIcon = drawProgramIcon();
-  return resourceNamesMatch(name, "QUILLORA") ? &programIcon : nullptr;
+  return resourceNamesMatch(name, PROGRAM_NAME) ? &programIcon : nullptr;
 }

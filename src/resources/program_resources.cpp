@@ -7,6 +7,7 @@
 #include "resources/cursor_resource.h"
 #include "resources/icon_resource.h"
 #include "resources/main_menu.h"
+#include "resources/program_name.h"
 #include "resources/resource_pixels.h"
 #include "resources/text_edit_template.h"
 
@@ -18,13 +19,13 @@ void registerCursor(const char* name) {
 }
 
 void registerAll() {
-  registerMenuResource("QUILLORA", createMainMenu);
-  registerAcceleratorResource("QUILLORA", mainAccelerators());
+  registerMenuResource(PROGRAM_NAME, createMainMenu);
+  registerAcceleratorResource(PROGRAM_NAME, mainAccelerators());
   for (const char* cursor : {"MOVE_HAND", "STRETCH_HAND", "CROSS_CUR"})
     registerCursor(cursor);
-  if (const IconResource* icon = findIconResource("QUILLORA")) {
+  if (const IconResource* icon = findIconResource(PROGRAM_NAME)) {
     std::vector<uint32_t> pixels = iconToArgb32(*icon);
-    registerIconResourcePixels("QUILLORA", icon->picture.width, icon->picture.height,
+    registerIconResourcePixels(PROGRAM_NAME, icon->picture.width, icon->picture.height,
                                pixels.data());
   }
   registerDialogResource("CoordBox", coordBoxTemplate());

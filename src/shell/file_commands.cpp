@@ -1,6 +1,5 @@
 #include "shell/file_commands.h"
 
-#include <cstring>
 #include <string>
 
 #include "persist/drawing_file.h"
@@ -8,13 +7,14 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "resources/main_menu.h"
+#include "resources/program_name.h"
 #include "shell/editor_state.h"
 
 namespace {
 
 template <typename Result> void showFileMessages(HWND owner, const Result& result) {
   for (const std::string& text : fileMessages(result))
-    MessageBox(owner, text.c_str(), "QUILLORA", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(owner, text.c_str(), PROGRAM_NAME, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -30,21 +30,20 @@ void openStartupFile(HWND frame, const char* commandLine) {
   if (!commandLine || !*commandLine)
     return;
   Document& doc = editorState.document;
-  std::strncpy(doc.fileName, commandLine, FILE_NAME_MAX);
-  doc.fileName[FILE_NAME_MAX] = '\0';
-  LoadResult result = loadDrawing(doc, doc.fileName);
+  doc.fileName = std::string(commandLine).substr(0, FILE_NAME_MAX);
+  LoadResult result = loadDrawing(doc, doc.fileName.c_str());
   showFileMessages(frame, result);
   if (!result.ok())
     return;
   tickDrawingSettings();
-  SetWindowText(frame, doc.fileName);
+  SetWindowText(frame, doc.fileName.c_str());
 }
 
 bool saveCommand(HWND frame) {
   Document& doc = editorState.document;
   if (!doc.drawingHead)
     return false;
-  SaveResult result = saveDrawing(doc, doc.fileName);
+  SaveResult result = saveDrawing(doc, doc.fileName.c_str());
   showFileMessages(frame, result);
   if (!result.ok())
     return false;

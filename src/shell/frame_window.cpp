@@ -1,6 +1,5 @@
 #include "shell/frame_window.h"
 
-#include <cstdio>
 #include <string>
 
 #include "canvas/canvas_window.h"
@@ -9,6 +8,7 @@
 #include "platform/user.h"
 #include "resources/main_menu.h"
 #include "resources/pattern_bitmaps.h"
+#include "resources/program_name.h"
 #include "shell/about_box.h"
 #include "shell/clear_selection.h"
 #include "shell/coord_box.h"
@@ -24,7 +24,6 @@ HINSTANCE appInstance = nullptr;
 namespace {
 
 constexpr int CANVAS_ID = 11;
-constexpr const char* CAPTION = "QUILLORA";
 
 // The upper ends of the scroll ranges, in device pixels, as last laid out.
 int scrollMaxX = 0, scrollMaxY = 0;
@@ -38,12 +37,12 @@ LRESULT createFrame(HWND frame, const CREATESTRUCT* create) {
   EditorState& s = editorState;
   appInstance = create->hInstance;
   editorState.mainWindow = frame;
-  std::snprintf(s.document.fileName, sizeof s.document.fileName, "%s", UNTITLED_FILE_NAME);
+  s.document.fileName = UNTITLED_FILE_NAME;
   s.document.isDirty = 0;
   loadPatternBitmaps();
   s.mainMenu = GetMenu(frame);
   if (!createDrawingList(s.document)) { // the lists are the frame's until WM_DESTROY
-    MessageBox(frame, MSG_NO_MEMORY_TO_INIT, CAPTION, MB_ICONEXCLAMATION);
+    MessageBox(frame, MSG_NO_MEMORY_TO_INIT, PROGRAM_NAME, MB_ICONEXCLAMATION);
     return -1; // no drawing to work on: the frame is not made and the program ends
   }
   createToolPalette(frame, appInstance);
@@ -88,7 +87,7 @@ void closeFrame(HWND frame) {
   EditorState& s = editorState;
   if (s.document.isDirty) {
     std::string question = std::string("Save ") + s.document.fileName + " Before Quitting?";
-    switch (MessageBox(frame, question.c_str(), CAPTION, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (MessageBox(frame, question.c_str(), PROGRAM_NAME, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
       SendMessage(frame, WM_COMMAND, CMD_SAVE, 0);
       if (s.document.isDirty) // not saved: stay, so that nothing is lost
@@ -118,7 +117,7 @@ void destroyFrame() {
   PostQuitMessage(0);
 }
 
-// Commands of later issues are ignored for now.
+// FIXME: the File, Edit, Arrange, Convert, Pen, Fill, Font, Size and Help commands beyond these.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
   case CMD_SAVE:
@@ -140,6 +139,7 @@ void runCommand(HWND frame, UINT command) {
     layoutCommand(frame, command);
     break;
   }
+  checkDocumentLinks(editorState.document);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void zoom(HWND frame, int newFactor) {
 } // namespace
 
 int zoomFactorOf(UINT command) {
-  for (int factor : {1, 2, 4, 8, 16})
+  for (int factor : ZOOM_FACTORS)
     if (command == zoomCommand(factor))
       return factor;
   return 0;

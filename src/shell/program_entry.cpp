@@ -3,6 +3,7 @@
 #include "canvas/canvas_window.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
+#include "resources/program_name.h"
 #include "resources/program_resources.h"
 #include "shell/editor_state.h"
 #include "shell/frame_window.h"
@@ -19,11 +20,11 @@ bool registerWindowClasses(HINSTANCE instance) {
   wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   wc.hInstance = instance;
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.hIcon = LoadIcon(instance, "QUILLORA");
+  wc.hIcon = LoadIcon(instance, PROGRAM_NAME);
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszMenuName = "QUILLORA";
+  wc.lpszMenuName = PROGRAM_NAME;
   wc.lpfnWndProc = WNDPROC;
-  wc.lpszClassName = "QUILLORA";
+  wc.lpszClassName = PROGRAM_NAME;
   if (!RegisterClass(&wc))
     return false;
   // FIXME: "QUILLIB" gets LIBWNDPROC with the library window.
@@ -51,7 +52,7 @@ HWND startProgram(HINSTANCE instance, HINSTANCE previous, const char* commandLin
   if (!previous && !registerWindowClasses(instance))
     return nullptr;
   // FIXME: register the private clipboard format "QUILLORA" with the clipboard.
-  HWND frame = CreateWindow("QUILLORA", "QUILLORA",
+  HWND frame = CreateWindow(PROGRAM_NAME, PROGRAM_NAME,
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                             nullptr, instance, const_cast<char*>(commandLine));
@@ -60,7 +61,7 @@ HWND startProgram(HINSTANCE instance, HINSTANCE previous, const char* commandLin
   ShowWindow(frame, showCommand);
   UpdateWindow(frame);
   // FIXME: the help file's path joins with the Help commands.
-  accelerators = LoadAccelerators(instance, "QUILLORA");
+  accelerators = LoadAccelerators(instance, PROGRAM_NAME);
   return frame;
 }
 

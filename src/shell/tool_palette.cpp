@@ -1,6 +1,7 @@
 #include "shell/tool_palette.h"
 
 #include "platform/gdi.h"
+#include "platform/gdi_raii.h"
 #include "platform/user.h"
 #include "resources/bitmap_loader.h"
 #include "shell/clear_selection.h"
@@ -21,13 +22,13 @@ constexpr const char* TOOL_BITMAPS[TOOL_COUNT][3] = {
 void paintButton(HWND button) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(button, &paint);
-  if (HBITMAP bitmap = loadBitmapResource(toolButtonBitmap(GetDlgCtrlID(button)))) {
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(dc, 0, 0, TOOL_BUTTON_SIDE, TOOL_BUTTON_SIDE, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
+  GdiObjectHolder bitmap(loadBitmapResource(toolButtonBitmap(GetDlgCtrlID(button))));
+  if (HDC memory = bitmap ? CreateCompatibleDC(dc) : nullptr) {
+    {
+      SelectedObject selected(memory, bitmap.get());
+      BitBlt(dc, 0, 0, TOOL_BUTTON_SIDE, TOOL_BUTTON_SIDE, memory, 0, 0, SRCCOPY);
+    }
     DeleteDC(memory);
-    DeleteObject(bitmap);
   }
   EndPaint(button, &paint);
 }

@@ -11,7 +11,7 @@
 
 #include "cli/commands.h"
 #include "persist/drawing_file.h"
-#include "render/sample_drawing.h"
+#include "support/sample_drawing.h"
 
 namespace {
 

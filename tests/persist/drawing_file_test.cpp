@@ -15,7 +15,7 @@
 #include "persist/file_error.h"
 #include "persist/object_compare.h"
 #include "persist/object_records.h"
-#include "persist/sample_drawing.h"
+#include "support/sample_drawing.h"
 #include "temp_dir.h"
 
 namespace {
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(DrawingFileTest, SavedDrawingLoadsBackWithItsSettings) {
   DrawingSettings saved{1600, 1200, 90, 60, 15, 20, -1, 0};
-  DrawObject* original = sampleDrawing();
+  DrawObject* original = makeRecordSample();
   std::string path = dir.file("drawing.qlr");
   ASSERT_TRUE(save(original, path, saved).ok());
 
@@ -203,7 +203,7 @@ TEST_F(DrawingFileTest, Version13FileIsAnnouncedThenSavedAsVersion14) {
 }
 
 TEST_F(DrawingFileTest, FailedSaveKeepsTheOldFileByteForByte) {
-  DrawObject* drawing = sampleDrawing();
+  DrawObject* drawing = makeRecordSample();
   std::string path = dir.file("precious.qlr");
   ASSERT_TRUE(save(drawing, path).ok());
   std::string old = fileContents(path);

@@ -7,7 +7,7 @@
 #include "persist/drawing_bytes.h"
 #include "persist/object_compare.h"
 #include "persist/object_records.h"
-#include "persist/sample_drawing.h"
+#include "support/sample_drawing.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ObjectRecordsTest, RoundTripKeepsEveryKindFieldAndGroupStructure) {
-  DrawObject* original = sampleDrawing();
+  DrawObject* original = makeRecordSample();
   std::vector<uint8_t> bytes = recordsOf(original);
 
   ReadResult result = read(bytes);
@@ -58,10 +58,10 @@ TEST_F(ObjectRecordsTest, RoundTripKeepsEveryKindFieldAndGroupStructure) {
 }
 
 TEST_F(ObjectRecordsTest, RecordsAreLaidOutFieldByField) {
-  DrawObject* line = styled(makeLine(100, 50, 40, 80), 2);
+  DrawObject* line = sample::distinctlyStyled(makeLine(100, 50, 40, 80), 2);
   line->arrowFlags = ARROW_LEFT, line->arrowStyle = 5;
   setDescription(line, "ab");
-  DrawObject* group = makeGroup({styled(makePoly(POLY, {{1, -2}, {300, 4}}), 3)});
+  DrawObject* group = makeGroup({sample::distinctlyStyled(makePoly(POLY, {{1, -2}, {300, 4}}), 3)});
   DrawObject* text = makeText("hi");
   text->escapement = 2700;
   DrawObject* first = chain({line, group, text});
@@ -195,7 +195,7 @@ TEST_F(ObjectRecordsTest, LengthsBeyondTheInputAllocateNothing) {
 }
 
 TEST_F(ObjectRecordsTest, RunningOutOfMemoryAnywhereFreesEverythingRead) {
-  DrawObject* original = sampleDrawing();
+  DrawObject* original = makeRecordSample();
   std::vector<uint8_t> bytes = recordsOf(original);
   freeObjects(original, Links::NEXT);
   DrawObject* kept = makeBox(0, 0, 1, 1);

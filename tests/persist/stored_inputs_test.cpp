@@ -13,7 +13,7 @@
 #include "fuzz/drawing_reader_check.h"
 #include "model/object_heap.h"
 #include "persist/drawing_bytes.h"
-#include "persist/sample_drawing.h"
+#include "support/sample_drawing.h"
 
 namespace {
 
@@ -75,16 +75,16 @@ TEST(StoredInputsTest, WriteSeedsWhenAsked) {
   if (!std::getenv("QUILLORA_WRITE_SEEDS"))
     GTEST_SKIP() << "set QUILLORA_WRITE_SEEDS=1 to rewrite " << SEEDS;
   fs::create_directories(SEEDS);
-  writeSeed("every_kind.qlr", sampleDrawing());
+  writeSeed("every_kind.qlr", makeRecordSample());
   writeSeed("empty.qlr", nullptr);
-  writeSeed("text.qlr", described(makeText("one\r\ntwo\xE9", 2), "note"));
+  writeSeed("text.qlr", sample::described(makeText("one\r\ntwo\xE9", 2), "note"));
   writeSeed("line.qlr", makeLine(1, 2, 300, 400, 3));
   writeSeed("arcs.qlr", chain({makeArc(PIE, {0, 0, 40, 40}, {40, 20}, {20, 0}),
                                makeArc(CURVE, {0, 0, 8, 4}, {4, 0}, {0, 2})}));
   writeSeed("points.qlr", chain({makePoly(POLY, {{0, 0}, {9, 0}, {4, 7}}),
                                  makePoly(SPLINE, {{1, 1}, {5, 9}, {9, 1}, {13, 9}})}));
   writeSeed("nested_groups.qlr",
-            makeGroup({makeGroup({makeGroup({described(makeBox(1, 1, 4, 4), "deep")})}),
+            makeGroup({makeGroup({makeGroup({sample::described(makeBox(1, 1, 4, 4), "deep")})}),
                        makeBox(0, 0, 2, 2, 1, CRVBOX)}));
   writeSeed("version13.qlr", (preambleBytes("Quillora v1.3") + textRecord("old", true) +
                               groupRecord(true) + boxRecord({1, 2, 3, 4}, "", true, ELLIPSE) +

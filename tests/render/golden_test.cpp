@@ -13,7 +13,7 @@
 #include "platform/gdi.h"
 #include "render/drawing_raster.h"
 #include "resources/pattern_bitmaps.h"
-#include "sample_drawing.h"
+#include "support/sample_drawing.h"
 
 namespace {
 

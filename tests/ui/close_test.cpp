@@ -94,8 +94,7 @@ TEST_F(CloseTest, TheQuestionAndItsAnswers) {
 // A save that fails must not pass for one: the program stays with the
 // drawing unsaved, so that nothing is lost.
 TEST_F(CloseTest, FailedSaveKeepsTheProgramAndTheChanges) {
-  std::snprintf(editorState.document.fileName, sizeof editorState.document.fileName, "%s",
-                "missing/plan.qlr");
+  editorState.document.fileName = "missing/plan.qlr";
   changeDrawing();
   ui::expectMessageBox("Save missing/plan.qlr Before Quitting?", IDYES);
   ui::expectMessageBox("Cannot create file missing/plan.qlr", IDOK);

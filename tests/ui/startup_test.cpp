@@ -26,7 +26,7 @@ protected:
 TEST_F(StartupTest, EmptyCommandLineStartsAnEmptyUntitledDrawing) {
   ASSERT_TRUE(start(""));
   EXPECT_EQ(title(), "QUILLORA");
-  EXPECT_STREQ(editorState.document.fileName, "noname.qlr");
+  EXPECT_EQ(editorState.document.fileName, "noname.qlr");
   ASSERT_TRUE(editorState.document.drawingHead);
   EXPECT_EQ(editorState.document.drawingHead->kind, LIST_HEAD);
   EXPECT_EQ(editorState.document.drawingTail, editorState.document.drawingHead);

@@ -1,6 +1,10 @@
-// A small drawing with every kind, every fill, every pen style and arrowhead,
-// text in every direction and nested groups: the subject of the golden
-// pictures. 320 by 240 drawing units.
+// The tests' sample drawings:
+// - makeSampleDrawing(): a small drawing with every kind, every fill, every pen
+//   style and arrowhead, text in every direction and nested groups, 320 by 240
+//   drawing units: the subject of the golden pictures and the picture commands;
+// - makeRecordSample(): every kind with every style field set to a distinct
+//   value, descriptions, multi-line and non-ASCII texts, extreme coordinates and
+//   nested groups: what the file round trips and the fuzz seeds are made of.
 #pragma once
 
 #include <initializer_list>
@@ -109,4 +113,53 @@ inline DrawObject* makeSampleDrawing() {
   add(makeGroup({styled(makeBox(190, 170, 240, 230), PS_SOLID, 1, black, {2, 3, teal}), inner,
                  arrowLine(190, 235, 310, 235, 4, ARROW_RIGHT, PS_SOLID, 1, black)}));
   return head;
+}
+
+namespace sample {
+
+// Sets every style field to a distinct value, so a swapped field shows.
+inline DrawObject* distinctlyStyled(DrawObject* obj, int seed) {
+  obj->penStyle = int16_t(seed % 6);
+  obj->penWidth = int16_t(seed % 7 + 1);
+  obj->penColor = RGB(seed, 2 * seed, 3 * seed);
+  obj->brushStyle = int16_t(seed % 4);
+  obj->brushHatch = int16_t(seed % 10);
+  obj->brushColor = RGB(255 - seed, seed, 7);
+  obj->bkMode = int16_t(seed % 2 + 1);
+  return obj;
+}
+
+inline DrawObject* described(DrawObject* obj, const char* text) {
+  setDescription(obj, text);
+  return obj;
+}
+
+} // namespace sample
+
+// Returns the first object of a detached list (linked by next/prev and
+// selNext) owned by the caller.
+inline DrawObject* makeRecordSample() {
+  using namespace sample;
+  DrawObject* text = makeText("Caf\xE9\r\n\x80 2", 2);
+  text->textFace = FACE_TMSRMN, text->textSize = 24, text->textStyle = STYLE_BOLD;
+  text->escapement = 900;
+  DrawObject* line = makeLine(100, 50, 40, 80, 2);
+  line->arrowFlags = ARROW_LEFT | ARROW_RIGHT, line->arrowStyle = 4;
+  DrawObject* inner =
+      makeGroup({distinctlyStyled(makePoly(SPLINE, {{1, 2}, {30, 40}, {-5, 60}}), 40),
+                 described(makeText("x"), "inner")});
+  DrawObject* outer = makeGroup({distinctlyStyled(makeBox(0, 0, 10, 10, 1, ELLIPSE), 50), inner});
+  return chain({
+      distinctlyStyled(described(text, "two\r\nlines"), 1),
+      distinctlyStyled(line, 2),
+      distinctlyStyled(makeBox(10, 20, 30, 40), 3),
+      distinctlyStyled(described(makeBox(11, 21, 31, 41, 0, CRVBOX), "rounded"), 4),
+      distinctlyStyled(makeBox(-10, -20, 300, 200, 0, ELLIPSE), 5),
+      distinctlyStyled(makeArc(CURVE, {0, 0, 100, 80}, {50, 0}, {0, 40}), 6),
+      distinctlyStyled(makeArc(SLICE, {10, 10, 90, 70}, {90, 40}, {50, 10}), 7),
+      distinctlyStyled(described(makeArc(PIE, {-4, -4, 4, 4}, {0, -4}, {-4, 0}), "pie"), 8),
+      distinctlyStyled(makePoly(POLY, {{0, 0}, {10, 0}, {5, 9}}), 9),
+      distinctlyStyled(makePoly(UNPOLY, {{-32768, 32767}, {0, 0}}), 10),
+      distinctlyStyled(described(outer, "a group"), 11),
+  });
 }
