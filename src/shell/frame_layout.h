@@ -4,9 +4,10 @@
 #pragma once
 
 #include "platform/win_types.h"
+#include "resources/tool_button_face.h"
 
-// Width of the tool column left of the canvas.
-constexpr int PALETTE_WIDTH = 24;
+// Width of the tool column left of the canvas: one button.
+constexpr int PALETTE_WIDTH = TOOL_BUTTON_SIZE;
 
 struct FrameLayout {
   int canvasWidth, canvasHeight; // never larger than the zoomed drawing

@@ -26,7 +26,7 @@ void paintButton(HWND button) {
   if (HDC memory = bitmap ? CreateCompatibleDC(dc) : nullptr) {
     {
       SelectedObject selected(memory, bitmap.get());
-      BitBlt(dc, 0, 0, TOOL_BUTTON_SIDE, TOOL_BUTTON_SIDE, memory, 0, 0, SRCCOPY);
+      BitBlt(dc, 0, 0, TOOL_BUTTON_SIZE, TOOL_BUTTON_SIZE, memory, 0, 0, SRCCOPY);
     }
     DeleteDC(memory);
   }
@@ -95,6 +95,6 @@ LRESULT CALLBACK CHILDWNDPROC(HWND button, UINT message, WPARAM wParam, LPARAM l
 void createToolPalette(HWND frame, HINSTANCE instance) {
   for (int i = 0; i < TOOL_COUNT; ++i)
     editorState.paletteButtons[i] =
-        CreateWindow("QUILCHILD", "", WS_CHILD | WS_VISIBLE, 0, TOOL_BUTTON_SIDE * i,
-                     TOOL_BUTTON_SIDE, TOOL_BUTTON_SIDE, frame, i, instance, nullptr);
+        CreateWindow("QUILCHILD", "", WS_CHILD | WS_VISIBLE, 0, TOOL_BUTTON_SIZE * i,
+                     TOOL_BUTTON_SIZE, TOOL_BUTTON_SIZE, frame, i, instance, nullptr);
 }

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "platform/win_types.h"
-
-constexpr int TOOL_BUTTON_SIDE = 24;
+#include "resources/tool_button_face.h"
 
 // Window procedure of the buttons (class "QUILCHILD").
 LRESULT CALLBACK CHILDWNDPROC(HWND button, UINT message, WPARAM wParam, LPARAM lParam);

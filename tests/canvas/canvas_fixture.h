@@ -13,6 +13,7 @@
 #include "feedback_trace.h"
 #include "model/object_list.h"
 #include "platform/gdi.h"
+#include "resources/main_menu.h"
 #include "shell/edit_commands.h"
 #include "shell/frame_layout.h"
 #include "support/editor_test.h"
@@ -116,9 +117,9 @@ private:
     switch (message) {
     case WM_COMMAND:
       commands().push_back(int(LOWORD(wParam)));
-      if (LOWORD(wParam) == 210)
+      if (LOWORD(wParam) == CMD_UNDO)
         undoCommand(editorState.canvasWindow);
-      else if (LOWORD(wParam) == 221)
+      else if (LOWORD(wParam) == CMD_DELETE)
         deleteCommand(editorState.canvasWindow);
       return 0;
     case WM_HSCROLL:

@@ -31,13 +31,13 @@ TEST_F(CanvasWindow, ClickSelectsThenPressAndDragMovesWithUndoAndRedo) {
   ASSERT_NE(editorState.document.undoList, nullptr);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 
-  SendMessage(frame, WM_COMMAND, 210, 0);
+  SendMessage(frame, WM_COMMAND, CMD_UNDO, 0);
   ui::pumpUntilIdle();
   ASSERT_EQ(selection().size(), 1u);
   EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{40, 40, 80, 70})) << "undone";
   EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
-  SendMessage(frame, WM_COMMAND, 210, 0);
+  SendMessage(frame, WM_COMMAND, CMD_UNDO, 0);
   ui::pumpUntilIdle();
   EXPECT_EQ(editorState.document.selectionHead->bounds, (Bounds16{70, 60, 110, 90})) << "redone";
   EXPECT_NO_FEEDBACK_TRACE(canvas);
@@ -61,7 +61,7 @@ TEST_F(CanvasWindow, MovingAtEveryZoomRepaintsWhatItLeaves) {
     dragFrom(140, 32, 148, 40);
     EXPECT_EQ(pie->bounds, (Bounds16{88, 8, 168, 88})) << "zoom " << zoom;
     EXPECT_NO_FEEDBACK_TRACE(canvas) << "zoom " << zoom;
-    SendMessage(frame, WM_COMMAND, 221, 0);
+    SendMessage(frame, WM_COMMAND, CMD_DELETE, 0);
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(CanvasWindow, DeleteTakesTheSelectionAndItsSnapshot) {
   clickAt(120, 30, ui::SHIFT);
   dragFrom(120, 30, 130, 40); // a move, so that there is a snapshot
   ASSERT_NE(editorState.document.undoList, nullptr);
-  SendMessage(frame, WM_COMMAND, 221, 0);
+  SendMessage(frame, WM_COMMAND, CMD_DELETE, 0);
   ui::pumpUntilIdle();
   EXPECT_EQ(editorState.document.drawingHead->next, c);
   EXPECT_EQ(editorState.document.drawingTail, c);
@@ -270,7 +270,7 @@ TEST_F(CanvasWindow, DeleteTakesTheSelectionAndItsSnapshot) {
   EXPECT_NO_FEEDBACK_TRACE(canvas);
   (void)a;
   editorState.document.isDirty = 0;
-  SendMessage(frame, WM_COMMAND, 221, 0);
+  SendMessage(frame, WM_COMMAND, CMD_DELETE, 0);
   EXPECT_EQ(editorState.document.isDirty, 1)
       << "Delete with nothing selected still counts as a change";
   EXPECT_EQ(editorState.document.drawingTail, c);
@@ -285,7 +285,7 @@ TEST_F(CanvasWindow, UndoWithASnapshotThatNoLongerFitsDropsIt) {
   drawSelectionMarks(canvas, box, MarkScope::ONE_OBJECT);
   editorState.document.selectionHead = editorState.document.selectionTail = nullptr;
   editorState.mouseState = IDLE;
-  SendMessage(frame, WM_COMMAND, 210, 0);
+  SendMessage(frame, WM_COMMAND, CMD_UNDO, 0);
   EXPECT_EQ(editorState.document.undoList, nullptr);
   EXPECT_EQ(box->bounds, (Bounds16{50, 50, 90, 80}));
   EXPECT_EQ(editorState.document.drawingTail, box);
