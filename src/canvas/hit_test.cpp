@@ -63,8 +63,8 @@ bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
   if (!dc)
     return false;
   const Bounds16& b = obj->bounds;
-  // The bitmap's origin sits on a multiple of 8 so that brushes align with the
-  // drawing as they would on a bitmap of the whole drawing.
+  // The bitmap's origin sits on a multiple of 8 so that brushes, laid from the
+  // bitmap's pixel (0, 0), line up with the drawing's origin as on the canvas.
   int left = (b.left - PROBE_MARGIN) & ~7, top = (b.top - PROBE_MARGIN) & ~7;
   int width = b.right + PROBE_MARGIN + 1 - left, height = b.bottom + PROBE_MARGIN + 1 - top;
   GdiObjectHolder bitmap(CreateCompatibleBitmap(dc, width, height));

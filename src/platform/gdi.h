@@ -60,6 +60,14 @@ COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
 UINT SetTextAlign(HDC dc, UINT align); // TA_LEFT | TA_TOP is the default
 UINT GetTextAlign(HDC dc);
+// The brush origin: the device pixel on which the top-left bit of a hatch or pattern
+// lies, (0, 0) by default. Only x and y modulo 8 matter, and they are kept so (0..7).
+// A brush takes the origin when it is selected; one already selected keeps its own
+// (Windows 3.x also wanted UnrealizeObject first; here selecting is enough). Not
+// recorded in metafiles: a picture played back takes the target's origin.
+// Each returns the previous origin as MAKELONG(x, y).
+DWORD SetBrushOrg(HDC dc, int x, int y);
+DWORD GetBrushOrg(HDC dc);
 // Limits drawing to the part of the current clip inside the logical rectangle.
 // Returns 1 (NULLREGION) when nothing is left, 2 (SIMPLEREGION) otherwise, 0 on error.
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);

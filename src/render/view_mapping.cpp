@@ -44,4 +44,5 @@ void setViewMapping(HDC dc, const ViewState& view) {
   SetWindowExt(dc, e.windowExt, e.windowExt);
   SetViewportExt(dc, e.viewportExt, e.viewportExt);
   SetViewportOrg(dc, -view.scrollX, -view.scrollY);
+  SetBrushOrg(dc, -view.scrollX & 7, -view.scrollY & 7);
 }

@@ -28,4 +28,7 @@ RECT visibleRect(const ViewState& view);
 // Maps `dc` so that drawing coordinates go in unchanged: MM_ANISOTROPIC with
 // the zoom's extents and the viewport origin at minus the scroll position.
 // Pen widths and font heights in drawing units then scale with the zoom.
+// Brushes selected afterwards have their hatches and patterns laid from the
+// drawing's origin too, so that the pixels a scroll keeps match the strip it
+// paints, as in a repaint of the whole canvas.
 void setViewMapping(HDC dc, const ViewState& view);

@@ -97,7 +97,7 @@ protected:
   HWND frame = nullptr, canvas = nullptr;
 
 private:
-  static void scroll(int bar, int code) {
+  static void scroll(int bar, int code, int thumb) {
     scrollRequests().push_back({bar, code});
     EditorState& s = editorState;
     const DrawingSettings& d = s.document.settings;
@@ -105,7 +105,7 @@ private:
     int size = (horizontal ? d.drawingWidth : d.drawingHeight) * s.view.zoomFactor / 4;
     int max = std::max(0, size - (horizontal ? s.view.canvasWidth : s.view.canvasHeight));
     int16_t& position = horizontal ? s.view.scrollX : s.view.scrollY;
-    int change = scrollChange(code, 0, position, max);
+    int change = scrollChange(code, thumb, position, max);
     if (change == 0)
       return;
     position = int16_t(position + change);
@@ -123,10 +123,9 @@ private:
         deleteCommand(editorState.canvasWindow);
       return 0;
     case WM_HSCROLL:
-      scroll(SB_HORZ, int(wParam));
-      return 0;
     case WM_VSCROLL:
-      scroll(SB_VERT, int(wParam));
+      scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, GET_WM_SCROLL_CODE(wParam, lParam),
+             GET_WM_SCROLL_POS(wParam, lParam));
       return 0;
     default:
       return DefWindowProc(window, message, wParam, lParam);

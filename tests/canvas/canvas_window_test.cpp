@@ -1,9 +1,11 @@
 // The canvas's state machine through real input: selecting, moving, area
-// selection with scrolling, the press decision, undo of a move, Delete, and
-// lost releases. After every gesture the surface must equal a fresh repaint.
+// selection with scrolling, the press decision, undo of a move, Delete, lost
+// releases, and scrolling the view. After every gesture and every scroll the
+// surface must equal a fresh repaint.
 #include "canvas/canvas_dc.h"
 #include "canvas_fixture.h"
 #include "model/object_fixtures.h"
+#include "resources/pattern_bitmaps.h"
 
 namespace {
 
@@ -231,6 +233,52 @@ TEST_F(CanvasWindow, AreaSelectionClampsAtTheDrawingAndScrollsPastTheEdges) {
   ui::pumpUntilIdle();
   EXPECT_EQ(editorState.mouseState, IDLE);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
+}
+
+// Scrolling keeps the pixels already shown and paints only the strip it uncovers, so
+// hatches and patterns must run on across the strip's edges as in a whole repaint:
+// odd steps at 50, 200 and 400 % on both axes, forward and back.
+TEST_F(CanvasWindow, ScrolledViewEqualsARepaintWithHatchesAndPatterns) {
+  ASSERT_TRUE(loadPatternBitmaps());
+  editorState.document.settings.drawingWidth = 1600;
+  editorState.document.settings.drawingHeight = 1200;
+  // 40-unit boxes four to a row, the six hatches each beside a pattern and then the
+  // other four patterns; over them a polygon with a dotted outline (drawn through a
+  // mask rather than straight on the surface).
+  for (int i = 0; i < 16; ++i) {
+    const int l = 4 + i % 4 * 44, t = 4 + i / 4 * 44;
+    const bool hatched = i < 12 && i % 2 == 0;
+    DrawObject* box = makeBox(l, t, l + 40, t + 40);
+    box->brushStyle = int16_t(hatched ? BS_HATCHED : BS_PATTERN);
+    box->brushHatch = int16_t(i < 12 ? i / 2 : i - 6);
+    box->brushColor = RGB(0, 0, 160);
+    appendToDrawing(editorState.document, box);
+  }
+  DrawObject* poly = makePoly(POLY, {{30, 20}, {170, 60}, {60, 170}});
+  poly->penStyle = PS_DOT;
+  poly->brushStyle = BS_HATCHED;
+  poly->brushHatch = HS_DIAGCROSS;
+  poly->brushColor = RGB(200, 0, 0);
+  appendToDrawing(editorState.document, poly);
+
+  for (int zoom : {2, 8, 16}) {
+    editorState.view.zoomFactor = int16_t(zoom);
+    editorState.view.scrollX = editorState.view.scrollY = 0;
+    InvalidateRect(canvas, nullptr, TRUE);
+    UpdateWindow(canvas);
+    for (int bar : {SB_HORZ, SB_VERT})
+      for (int step : {1, 3, 7, -5}) {
+        int16_t& position = bar == SB_HORZ ? editorState.view.scrollX : editorState.view.scrollY;
+        const int target = position + step;
+        SendMessage(frame, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, SB_THUMBPOSITION,
+                    MAKELPARAM(target, 0));
+        ASSERT_EQ(position, target);
+        EXPECT_TRUE(noFeedbackTrace(canvas, "scrolled_fills"))
+            << "zoom " << zoom << ", " << (bar == SB_HORZ ? "right" : "down") << " by " << step
+            << " to " << target;
+      }
+  }
+  deletePatternBitmaps();
 }
 
 TEST_F(CanvasWindow, ALostReleaseIsCompletedByTheNextPress) {

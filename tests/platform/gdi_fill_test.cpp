@@ -1,6 +1,6 @@
 // Brushes and blits: hatches and 8x8 patterns aligned to device pixels at every zoom,
-// their colours, PatBlt and BitBlt with monochrome and colour bitmaps, SetPixel and
-// GetPixel, and the direction of arcs.
+// the brush origin, their colours, PatBlt and BitBlt with monochrome and colour
+// bitmaps, SetPixel and GetPixel, and the direction of arcs.
 #include "gdi_test_support.h"
 
 using namespace gditest;
@@ -106,6 +106,72 @@ TEST_F(Fill, PatternBrushTakesTheBitmapAsItIsWhenMade) {
       }
     DeleteObject(brush);
   }
+}
+
+// With the brush origin at (ox, oy), device pixel (x, y) shows the pattern's bit
+// (x - ox, y - oy) modulo 8: in figures painted straight on the surface, in figures
+// combined through a raster operation, and in PatBlt. A brush takes the origin when
+// it is selected, and SaveDC keeps both the origin and the selected brush's.
+TEST_F(Fill, BrushOriginShiftsHatchesAndPatternsFromTheNextSelection) {
+  HBITMAP bits = CreateBitmap(8, 8, 1, 1, kFill10);
+  HBRUSH pattern = CreatePatternBrush(bits);
+  DeleteObject(bits);
+  HBRUSH hatch = CreateHatchBrush(HS_FDIAGONAL, kRed);
+  SetTextColor(dc, kRed);
+  SetBkColor(dc, kBlue);
+  SetBkMode(dc, OPAQUE);
+  // Whether the brush inks device pixel (x, y) from origin (ox, oy).
+  auto inks = [&](HBRUSH brush, int ox, int oy, int x, int y) {
+    const int px = (x - ox) & 7, py = (y - oy) & 7;
+    return brush == hatch ? px == py : !(kFill10[py * 2] & (0x80 >> px));
+  };
+  auto expectFill = [&](HBRUSH brush, int ox, int oy, int rop2, const char* how) {
+    for (int y = 0; y < 23; ++y)
+      for (int x = 0; x < 23; ++x) {
+        COLORREF want = inks(brush, ox, oy, x, y) ? kRed : kBlue;
+        if (rop2 == R2_XORPEN)
+          want ^= kWhite; // over a white surface
+        ASSERT_EQ(at(x, y), want) << how << (brush == hatch ? " hatch" : " pattern") << " origin "
+                                  << ox << "," << oy << " at " << x << "," << y;
+      }
+  };
+  const POINT origins[] = {{0, 0}, {3, 5}, {7, 1}};
+  for (HBRUSH brush : {hatch, pattern})
+    for (POINT o : origins) {
+      SetBrushOrg(dc, o.x, o.y);
+      for (int rop2 : {R2_COPYPEN, R2_XORPEN}) {
+        PatBlt(dc, 0, 0, 24, 24, WHITENESS);
+        SetROP2(dc, rop2);
+        fillWith(brush);
+        expectFill(brush, o.x, o.y, rop2, rop2 == R2_COPYPEN ? "Rectangle" : "XOR Rectangle");
+      }
+      SetROP2(dc, R2_COPYPEN);
+      HGDIOBJ old = SelectObject(dc, brush);
+      PatBlt(dc, 0, 0, 24, 24, PATCOPY);
+      expectFill(brush, o.x, o.y, R2_COPYPEN, "PatBlt");
+      SelectObject(dc, old);
+    }
+
+  // Selected before the origin moved: the brush keeps (0, 0) until selected again,
+  // also when a saved state with it is restored.
+  SetBrushOrg(dc, 0, 0);
+  HGDIOBJ old = SelectObject(dc, hatch);
+  EXPECT_EQ(SetBrushOrg(dc, 11, -3), MAKELONG(0, 0));
+  EXPECT_EQ(GetBrushOrg(dc), MAKELONG(3, 5)) << "kept modulo 8";
+  SaveDC(dc);
+  PatBlt(dc, 0, 0, 24, 24, PATCOPY);
+  expectFill(hatch, 0, 0, R2_COPYPEN, "selected before SetBrushOrg");
+  SelectObject(dc, hatch);
+  PatBlt(dc, 0, 0, 24, 24, PATCOPY);
+  expectFill(hatch, 3, 5, R2_COPYPEN, "selected again");
+  SetBrushOrg(dc, 1, 1);
+  RestoreDC(dc, -1);
+  EXPECT_EQ(GetBrushOrg(dc), MAKELONG(3, 5));
+  PatBlt(dc, 0, 0, 24, 24, PATCOPY);
+  expectFill(hatch, 0, 0, R2_COPYPEN, "restored");
+  SelectObject(dc, old);
+  DeleteObject(hatch);
+  DeleteObject(pattern);
 }
 
 TEST_F(Fill, PatBltOperations) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/gdi/rop.h"
@@ -36,8 +37,10 @@ void CoverageMask::allocateCells() {
   std::fill(cells_, cells_ + size, kNone);
 }
 
-// The row's colours are kept as surface pixels (with the alpha bits), ORed in with
-// each colour: rewriting the stored row as a whole would stall on the fresh stores.
+// The tile is kept in device terms, the brush origin applied, so that painting looks
+// colours up by x & 7 and y & 7 alone. The row's colours are kept as surface pixels
+// (with the alpha bits), ORed in with each colour: rewriting the stored row as a whole
+// would stall on the fresh stores.
 void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y) const {
   const int row = y & 7;
   if (tileRowsReady_ & (1u << row))
@@ -46,10 +49,12 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
   uint32_t* color = tileColor_ + row * 8;
   bool* paints = tilePaints_ + row * 8;
   const DeviceBrush& brush = style.brush;
+  // Device column x shows pattern column x - origin.x: the row's bits turned right.
+  const auto deviceBits = [&](uint8_t bits) { return std::rotr(bits, brush.origin.x & 7); };
   if (brush.style == BS_PATTERN && brush.monoPattern) {
     const uint32_t ink = kOpaque | deviceColor(style.textColor, monochrome);
     const uint32_t back = kOpaque | deviceColor(style.bkColor, monochrome);
-    const uint8_t bits = brush.bits[row];
+    const uint8_t bits = deviceBits(brush.bits[patternRow(brush, y)]);
     for (int x = 0; x < 8; ++x) {
       color[x] = (bits & (0x80 >> x)) ? back : ink;
       paints[x] = true;
@@ -63,7 +68,7 @@ void CoverageMask::prepareTileRow(const DrawStyle& style, bool monochrome, int y
   } else if (brush.style == BS_HATCHED && brush.hatch >= HS_HORIZONTAL &&
              brush.hatch <= HS_DIAGCROSS) {
     // As brushColorAt, a row at a time.
-    const uint8_t bits = hatchRow(brush.hatch, row);
+    const uint8_t bits = deviceBits(hatchRow(brush.hatch, patternRow(brush, y)));
     const uint32_t ink = kOpaque | deviceColor(brush.color, monochrome);
     const uint32_t back = kOpaque | deviceColor(style.bkColor, monochrome);
     const bool opaque = style.bkMode == OPAQUE;
@@ -127,9 +132,10 @@ uint8_t CoverageMask::at(int x, int y) const {
 
 bool brushColorAt(const DrawStyle& style, int x, int y, bool monochrome, uint32_t* out) {
   const DeviceBrush& brush = style.brush;
+  const int column = patternColumn(brush, x), row = patternRow(brush, y);
   switch (brush.style) {
   case BS_HATCHED:
-    if (hatchBit(brush.hatch, x, y)) {
+    if (hatchBit(brush.hatch, column, row)) {
       *out = deviceColor(brush.color, monochrome);
       return true;
     }
@@ -139,11 +145,11 @@ bool brushColorAt(const DrawStyle& style, int x, int y, bool monochrome, uint32_
     return true;
   case BS_PATTERN:
     if (!brush.monoPattern && brush.colors) {
-      *out = deviceColor(brush.colors[(y & 7) * 8 + (x & 7)], monochrome);
+      *out = deviceColor(brush.colors[row * 8 + column], monochrome);
       return true;
     }
-    *out = (brush.bits[y & 7] & (0x80 >> (x & 7))) ? deviceColor(style.bkColor, monochrome)
-                                                   : deviceColor(style.textColor, monochrome);
+    *out = (brush.bits[row] & (0x80 >> column)) ? deviceColor(style.bkColor, monochrome)
+                                                : deviceColor(style.textColor, monochrome);
     return true;
   case BS_HOLLOW:
     return false;

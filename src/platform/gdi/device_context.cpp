@@ -90,6 +90,7 @@ DrawStyle drawStyleOf(const DeviceContext& dc) {
   DrawStyle st;
   st.pen = devicePenOf(s);
   st.brush = deviceBrushOf(*s.brush.get());
+  st.brush.origin = s.selectedBrushOrg;
   st.rop2 = (s.rop2 >= R2_BLACK && s.rop2 <= R2_WHITE) ? s.rop2 : R2_COPYPEN;
   st.bkMode = s.bkMode;
   st.bkColor = s.bkColor;

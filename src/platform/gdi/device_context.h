@@ -27,6 +27,8 @@ struct DcState {
   POINT position{0, 0};
   long stylePosition = 0;
   gdi::ObjectRef pen, brush, font, bitmap;
+  // SetBrushOrg's origin, and the one the selected brush took when it was selected.
+  POINT brushOrg{0, 0}, selectedBrushOrg{0, 0};
   bool clipped = false;
   RECT clip; // device pixels, when clipped
 };

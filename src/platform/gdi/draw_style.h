@@ -28,6 +28,9 @@ struct DeviceBrush {
   bool monoPattern = true;
   std::array<uint8_t, 8> bits{};
   const COLORREF* colors = nullptr; // 64 colours, owned by the brush object
+  // The device pixel (0..7 each way) on which the pattern's top-left bit lies; the
+  // pattern repeats every 8 pixels from there.
+  POINT origin{0, 0};
   bool isHollow() const { return style == BS_HOLLOW; }
 };
 
@@ -41,7 +44,11 @@ struct DrawStyle {
   RECT clip; // device pixels, right/bottom exclusive
 };
 
-// The 8x8 bits of a hatch: bit set = hatch line. Aligned to device pixel (0, 0).
+// The pattern's bit for device pixel (x, y): x and y less the brush origin, modulo 8.
+inline int patternColumn(const DeviceBrush& brush, int x) { return (x - brush.origin.x) & 7; }
+inline int patternRow(const DeviceBrush& brush, int y) { return (y - brush.origin.y) & 7; }
+
+// The 8x8 bits of a hatch in pattern coordinates: bit set = hatch line.
 bool hatchBit(int hatch, int x, int y);
 // Row y & 7 of hatch HS_HORIZONTAL..HS_DIAGCROSS as bits, the leftmost pixel in the
 // most significant bit.

@@ -301,6 +301,15 @@ UINT SetTextAlign(HDC handle, UINT align) {
 
 UINT GetTextAlign(HDC handle) { return liveDC(handle) ? handle->state.textAlign : 0; }
 
+DWORD SetBrushOrg(HDC handle, int x, int y) {
+  DeviceContext* dc = liveDC(handle);
+  if (!dc)
+    return 0;
+  return packed(std::exchange(dc->state.brushOrg, POINT{x & 7, y & 7}));
+}
+
+DWORD GetBrushOrg(HDC handle) { return liveDC(handle) ? packed(handle->state.brushOrg) : 0; }
+
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
   DeviceContext* dc = liveDC(handle);
   if (!dc)

@@ -220,6 +220,7 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     break;
   case Kind::Brush:
     slot = &dc->state.brush;
+    dc->state.selectedBrushOrg = dc->state.brushOrg;
     break;
   case Kind::Font:
     slot = &dc->state.font;

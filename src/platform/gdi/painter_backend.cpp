@@ -176,16 +176,17 @@ void PainterBackend::fillWithPattern(const QPainterPath& area, const DrawStyle& 
   for (int row = 0; row < box.height(); ++row) {
     const uchar* in = inside.constScanLine(row);
     const int y = box.top() + row;
+    const int patternY = patternRow(style.brush, y);
     int runStart = -1, runKind = 0; // 1 ink, 2 background
     for (int col = 0; col <= box.width(); ++col) {
       int kind = 0;
       if (col < box.width() && in[col]) {
-        const int x = box.left() + col;
+        const int column = patternColumn(style.brush, box.left() + col);
         bool on = true;
         if (hatch)
-          on = hatchBit(style.brush.hatch, x, y);
+          on = hatchBit(style.brush.hatch, column, patternY);
         else if (style.brush.monoPattern)
-          on = !(style.brush.bits[y & 7] & (0x80 >> (x & 7)));
+          on = !(style.brush.bits[patternY] & (0x80 >> column));
         kind = on ? 1 : withBackground ? 2 : 0;
       }
       if (kind != runKind) {
