@@ -192,8 +192,9 @@ TEST_F(PaintTest, LargestWindowsKeepScreenSizedSurfacesAndGiveTheMemoryBack) {
     MoveWindow(child, 0, 0, kLargest, kLargest, TRUE);
     pump(); // everything painted, the toolkit's backing store too
 
-    RECT client;
+    RECT client, shown;
     GetClientRect(top, &client);
+    shown = client;
     EXPECT_LE(widthOf(client), 4096);
     EXPECT_LE(heightOf(client), 4096);
     auto sizes = logged(top, {WM_SIZE});
@@ -202,9 +203,11 @@ TEST_F(PaintTest, LargestWindowsKeepScreenSizedSurfacesAndGiveTheMemoryBack) {
     EXPECT_EQ(ui::surfaceRect(top), client);
     GetClientRect(child, &client); // a child is as large as asked
     EXPECT_EQ(client, (RECT{0, 0, kLargest, kLargest}));
-    RECT kept = ui::surfaceRect(child);
+    RECT kept = ui::surfaceRect(child); // what the top-level window shows of it
     EXPECT_EQ(kept.left, 0);
     EXPECT_EQ(kept.top, 0);
+    EXPECT_GE(kept.right, shown.right);
+    EXPECT_GE(kept.bottom, shown.bottom);
     EXPECT_LE(widthOf(kept), kMostKept);
     EXPECT_LE(heightOf(kept), kMostKept);
     EXPECT_LT(residentMegabytes() - before, 512); // not the 17 GB a whole surface takes
@@ -224,14 +227,15 @@ TEST_F(PaintTest, LargestWindowsKeepScreenSizedSurfacesAndGiveTheMemoryBack) {
 }
 
 // A child larger than the screens, placed as a parent that scrolls it places it: its
-// surface keeps the part the parent shows, and drawing, reading, scrolling and the
+// surface keeps the part its parents show, and drawing, reading, scrolling and the
 // screen treat that part as a whole surface would.
-TEST_F(PaintTest, ChildLargerThanTheScreensKeepsThePartItsParentShows) {
+TEST_F(PaintTest, ChildLargerThanTheScreensKeepsThePartItsParentsShow) {
   HWND top = createWindow(kRecordDbl, 100, 100, 300, 200);
   RECT shown;
   GetClientRect(top, &shown);
+  HWND view = createChild(top, kRecordDbl, 0, 0, shown.right, shown.bottom);
   AddressSpaceLimit limit(2048);
-  HWND child = createChild(top, kRecordDbl, -40003, -30005, kLargest, kLargest);
+  HWND child = createChild(view, kRecordDbl, -40003, -30005, kLargest, kLargest);
   HWND normal = createWindow(kRecordDbl, 500, 100, 40, 40); // the same drawing, for reference
   RECT kept = ui::surfaceRect(child);
   EXPECT_LE(kept.left, 40003);
@@ -288,6 +292,12 @@ TEST_F(PaintTest, ChildLargerThanTheScreensKeepsThePartItsParentShows) {
   EXPECT_TRUE(sameDrawing(-5, -3));
   ASSERT_TRUE(GetUpdateRect(child, &update, FALSE));
   EXPECT_EQ(update, (RECT{moved.left, moved.top, kept.left, moved.bottom}));
+
+  // A parent moved: the part of the child that can be seen moves too.
+  MoveWindow(view, -4000, 0, 4000 + shown.right, shown.bottom, FALSE);
+  moved = ui::surfaceRect(child);
+  EXPECT_LE(moved.left, 39003 + 4000);
+  EXPECT_GE(moved.right, 39003 + 4000 + shown.right);
 }
 
 } // namespace
