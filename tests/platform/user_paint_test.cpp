@@ -249,13 +249,16 @@ TEST_F(PaintTest, ChildLargerThanTheScreensKeepsThePartItsParentsShow) {
   HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 0));
   for (auto [window, at] :
        {std::pair{child, POINT{40010, 30010}}, std::pair{normal, POINT{10, 10}}}) {
-    HDC dc = GetDC(window);
-    EXPECT_EQ(GetViewportOrg(dc), 0u);
-    POINT device = at;
+    HDC dc = GetDC(window); // its device coordinates are client coordinates
+    EXPECT_EQ(SetViewportOrg(dc, at.x, at.y), 0u);
+    EXPECT_EQ(GetViewportOrg(dc), MAKELONG(at.x, at.y));
+    POINT device{0, 0};
     LPtoDP(dc, &device, 1);
     EXPECT_EQ(device, at);
+    DPtoLP(dc, &device, 1);
+    EXPECT_EQ(device, (POINT{0, 0}));
     HGDIOBJ old = SelectObject(dc, hatch);
-    PatBlt(dc, at.x, at.y, 13, 11, PATCOPY);
+    PatBlt(dc, 0, 0, 13, 11, PATCOPY);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
   }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
 
 #include "platform/message_queue.h"
 #include "platform/user/client_widget.h"
@@ -137,6 +138,29 @@ QSize screenBound() {
   if (desktop.isEmpty() || offscreenPlatform())
     desktop = desktop.expandedTo(kMadeUpScreen);
   return desktop;
+}
+
+void followScreenChanges() {
+  auto update = [] {
+    const QSize most = screenBound();
+    const std::vector<HWND> windows = topLevelWindows(); // a smaller limit resizes
+    for (HWND top : windows) {
+      WindowRecord* rec = live(top);
+      // Fixed-size windows keep their size.
+      if (rec && rec->widget && rec->widget->minimumSize() != rec->widget->maximumSize())
+        rec->widget->setMaximumSize(most);
+    }
+  };
+  auto watch = [update](QScreen* screen) {
+    QObject::connect(screen, &QScreen::virtualGeometryChanged, qApp, update);
+  };
+  for (QScreen* screen : QGuiApplication::screens())
+    watch(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [=](QScreen* screen) {
+    watch(screen);
+    update();
+  });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, update);
 }
 
 QRect defaultTopLevelRect() {

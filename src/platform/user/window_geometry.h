@@ -37,5 +37,8 @@ QRect defaultTopLevelRect();
 // larger, and a surface keeps no more of a larger child window than this: both the
 // toolkit's backing store and our surfaces follow these sizes.
 QSize screenBound();
+// From now on, when screens come, go or change, top-level windows may grow as large as
+// the screens then allow. Called once when the window system starts.
+void followScreenChanges();
 
 } // namespace user
