@@ -140,14 +140,23 @@ long residentMegabytes() {
   return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
+// AddressSanitizer reserves terabytes of address space and keeps freed memory in
+// quarantine for a while.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A fault in what follows asks for tens of gigabytes: with the address space limited
 // the allocation fails and so does the test, and the machine does not run out of
-// memory. Not under AddressSanitizer, which reserves terabytes of address space.
+// memory. Not under AddressSanitizer.
 class AddressSpaceLimit {
 public:
   explicit AddressSpaceLimit(long extraMegabytes) {
-#if !defined(__SANITIZE_ADDRESS__)
-    if (getrlimit(RLIMIT_AS, &saved_) != 0)
+    if (kAddressSanitizer || getrlimit(RLIMIT_AS, &saved_) != 0)
       return;
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
@@ -156,8 +165,6 @@ public:
         std::min<rlim_t>(saved_.rlim_cur, static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) +
                                               (static_cast<rlim_t>(extraMegabytes) << 20));
     active_ = setrlimit(RLIMIT_AS, &limited) == 0;
-#endif
-    (void)extraMegabytes;
   }
   ~AddressSpaceLimit() {
     if (active_)
@@ -222,7 +229,9 @@ TEST_F(PaintTest, LargestWindowsKeepScreenSizedSurfacesAndGiveTheMemoryBack) {
     EXPECT_LE(widthOf(client), 400);
     EXPECT_EQ(ui::surfaceRect(top), client);
     EXPECT_EQ(ui::surfaceRect(child), (RECT{0, 0, 50, 40}));
-    EXPECT_LT(residentMegabytes() - before, 32);
+    if (!kAddressSanitizer) {
+      EXPECT_LT(residentMegabytes() - before, 32);
+    }
   }
 }
 
