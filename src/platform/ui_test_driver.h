@@ -87,9 +87,19 @@ void reset();
 // code goes to `exitCode`.
 bool pumpUntilIdle(const std::function<bool(MSG&)>& preTranslate = {}, int* exitCode = nullptr);
 
-// The window's client area surface, COLORREF values row by row.
+// The window's client area surface, COLORREF values row by row; 0xFFFFFFFF where the
+// surface keeps nothing. surfacePixels gives the whole client area, or of a window
+// larger than the screens the part its surface keeps (surfaceRect).
 COLORREF surfacePixel(HWND window, int x, int y);
 std::vector<COLORREF> surfacePixels(HWND window, int* width, int* height);
+// Where the surface's pixels lie in the client area (client coordinates): the whole
+// client area, or of a window larger than the screens a screen-sized part around what
+// can be seen. Empty for a window without a surface.
+RECT surfaceRect(HWND window);
+
+// Resizes the window's top-level window from outside, as a window manager or a tool
+// like xdotool does: the toolkit's window gets the new size whatever its limits say.
+void resizeFromOutside(HWND window, int width, int height);
 // The pixel at a screen position as the user sees it: from the topmost top-level
 // window the toolkit shows there, windows stacked as a display without a window
 // manager stacks them (each one shown or raised goes on top); 0xFFFFFFFF over no

@@ -49,6 +49,12 @@ struct DeviceContext {
   std::unique_ptr<gdi::DeviceBackend> backend;     // null for metafiles
   std::unique_ptr<gdi::MetaFileRecorder> recorder; // metafiles only
   std::unique_ptr<QImage> ownedSurface;            // createRasterDC
+  // Where the surface's first pixel lies in the coordinates the program sees as device
+  // coordinates: nonzero for a window's surface that keeps only the visible part of a
+  // window larger than the screen. The state's viewport origin is relative to the
+  // surface; the calls that speak device coordinates (the viewport origin, LPtoDP,
+  // DPtoLP) add this back, so drawing maps straight to surface pixels.
+  POINT surfaceOrigin{0, 0};
   // Display DCs report the screen for HORZRES and friends; others their surface.
   bool reportsScreen = true;
 };

@@ -220,7 +220,10 @@ DWORD SetWindowExt(HDC dc, int x, int y) {
   return setPoint(dc, &DcState::windowExt, MetaCall::Op::SetWindowExt, x, y, true);
 }
 DWORD SetViewportOrg(HDC dc, int x, int y) {
-  return setPoint(dc, &DcState::viewportOrg, MetaCall::Op::SetViewportOrg, x, y, false);
+  const DWORD old = GetViewportOrg(dc);
+  const POINT o = liveDC(dc) ? dc->surfaceOrigin : POINT{0, 0};
+  setPoint(dc, &DcState::viewportOrg, MetaCall::Op::SetViewportOrg, x - o.x, y - o.y, false);
+  return old;
 }
 DWORD SetViewportExt(HDC dc, int x, int y) {
   return setPoint(dc, &DcState::viewportExt, MetaCall::Op::SetViewportExt, x, y, true);
@@ -228,15 +231,21 @@ DWORD SetViewportExt(HDC dc, int x, int y) {
 
 DWORD GetWindowOrg(HDC h) { return liveDC(h) ? packed(h->state.windowOrg) : 0; }
 DWORD GetWindowExt(HDC h) { return liveDC(h) ? packed(h->state.windowExt) : 0; }
-DWORD GetViewportOrg(HDC h) { return liveDC(h) ? packed(h->state.viewportOrg) : 0; }
+DWORD GetViewportOrg(HDC h) {
+  if (!liveDC(h))
+    return 0;
+  const POINT& v = h->state.viewportOrg;
+  return packed(POINT{v.x + h->surfaceOrigin.x, v.y + h->surfaceOrigin.y});
+}
 DWORD GetViewportExt(HDC h) { return liveDC(h) ? packed(h->state.viewportExt) : 0; }
 
 BOOL DPtoLP(HDC handle, POINT* points, int count) {
   DeviceContext* dc = liveDC(handle);
   if (!dc || !points || count < 0)
     return FALSE;
+  const POINT o = dc->surfaceOrigin;
   for (int i = 0; i < count; ++i)
-    points[i] = gdi::toLogical(dc->state, points[i].x, points[i].y);
+    points[i] = gdi::toLogical(dc->state, points[i].x - o.x, points[i].y - o.y);
   return TRUE;
 }
 
@@ -244,8 +253,11 @@ BOOL LPtoDP(HDC handle, POINT* points, int count) {
   DeviceContext* dc = liveDC(handle);
   if (!dc || !points || count < 0)
     return FALSE;
-  for (int i = 0; i < count; ++i)
-    points[i] = gdi::toDevice(dc->state, points[i].x, points[i].y);
+  const POINT o = dc->surfaceOrigin;
+  for (int i = 0; i < count; ++i) {
+    const POINT d = gdi::toDevice(dc->state, points[i].x, points[i].y);
+    points[i] = {d.x + o.x, d.y + o.y};
+  }
   return TRUE;
 }
 

@@ -6,11 +6,13 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/raster_backend.h"
 
-HDC createSurfaceDC(QImage* surface) {
+HDC createSurfaceDC(QImage* surface, QPoint origin) {
   if (!surface || surface->format() != QImage::Format_RGB32)
     return nullptr;
   auto* dc = new DeviceContext(DeviceContext::Kind::Raster);
   dc->backend = std::make_unique<gdi::RasterBackend>(surface, false);
+  dc->surfaceOrigin = POINT{origin.x(), origin.y()};
+  dc->state.viewportOrg = POINT{-origin.x(), -origin.y()};
   return dc;
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 #include "platform/gdi_types.h"
 
 // `surface` must be Format_RGB32 and outlive the DC. Its GetDeviceCaps reports the
-// screen, as a window DC does.
-HDC createSurfaceDC(QImage* surface);
+// screen, as a window DC does. `origin` is where the surface's first pixel lies in the
+// window's client area; the program's device coordinates stay client coordinates. A
+// multiple of 8 keeps brush patterns where a whole-window surface has them.
+HDC createSurfaceDC(QImage* surface, QPoint origin = QPoint());
 
 // The surface a raster DC draws on (window, memory bitmap or createRasterDC), or null.
 QImage* rasterSurfaceOf(HDC dc);

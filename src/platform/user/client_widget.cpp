@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/user/mouse_input.h"
 #include "platform/user/window_registry.h"
@@ -19,8 +20,15 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   if (!rec || rec->surface.isNull())
     return;
   QPainter p(this);
-  QRect r = event->rect();
-  p.drawImage(r.topLeft(), rec->surface, r);
+  const QRect r = event->rect();
+  const QRect kept(rec->surfaceOrigin, rec->surface.size());
+  const QRect inside = r & kept;
+  if (!inside.isEmpty())
+    p.drawImage(inside.topLeft(), rec->surface, inside.translated(-rec->surfaceOrigin));
+  // Beyond what the surface keeps (only of a window larger than the screens, or for
+  // a moment before it follows a new size) there is nothing drawn yet.
+  for (const QRect& outside : QRegion(r) - kept)
+    p.fillRect(outside, Qt::white);
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) { handleMouseEvent(this, event); }

@@ -78,6 +78,8 @@ void paintStatic(HWND window) {
   WindowRecord* rec = live(window);
   {
     QPainter p(&rec->surface);
+    if (!rec->surfaceOrigin.isNull())
+      p.translate(-rec->surfaceOrigin);
     QRect area(QPoint(0, 0), clientSize(rec));
     p.setClipRect(QRect(QPoint(ps.rcPaint.left, ps.rcPaint.top),
                         QPoint(ps.rcPaint.right - 1, ps.rcPaint.bottom - 1)));

@@ -21,8 +21,10 @@
 #include "platform/user/keyboard_input.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/mouse_input.h"
+#include "platform/user/paint_internal.h"
 #include "platform/user/queue_internal.h"
 #include "platform/user/win_scroll_bar.h"
+#include "platform/user/window_geometry.h"
 #include "platform/user/window_registry.h"
 #include "platform/user/window_system_internal.h"
 #include "platform/user/window_widget.h"
@@ -587,26 +589,47 @@ bool pumpUntilIdle(const std::function<bool(MSG&)>& preTranslate, int* exitCode)
 
 COLORREF surfacePixel(HWND window, int x, int y) {
   WindowRecord* rec = live(window);
-  if (!rec || rec->surface.isNull() || !rec->surface.rect().contains(x, y))
+  const QPoint at = QPoint(x, y) - (rec ? rec->surfaceOrigin : QPoint());
+  if (!rec || rec->surface.isNull() || !rec->surface.rect().contains(at))
     return 0xFFFFFFFF;
-  QRgb p = rec->surface.pixel(x, y);
+  QRgb p = rec->surface.pixel(at);
   return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
 std::vector<COLORREF> surfacePixels(HWND window, int* width, int* height) {
   WindowRecord* rec = live(window);
   std::vector<COLORREF> pixels;
-  QSize size = rec ? clientSize(rec) : QSize();
+  QRect area = rec ? QRect(QPoint(0, 0), clientSize(rec)) : QRect();
   if (!rec || rec->surface.isNull())
-    size = QSize();
+    area = QRect();
+  else if (area.width() > screenBound().width() || area.height() > screenBound().height())
+    area &= user::surfaceRect(rec); // a window larger than the screens
   if (width)
-    *width = size.width();
+    *width = area.width();
   if (height)
-    *height = size.height();
-  for (int y = 0; y < size.height(); ++y)
-    for (int x = 0; x < size.width(); ++x)
+    *height = area.height();
+  for (int y = area.top(); y < area.top() + area.height(); ++y)
+    for (int x = area.left(); x < area.left() + area.width(); ++x)
       pixels.push_back(surfacePixel(window, x, y));
   return pixels;
+}
+
+RECT surfaceRect(HWND window) {
+  WindowRecord* rec = live(window);
+  const QRect r = rec ? user::surfaceRect(rec) : QRect();
+  return r.isEmpty() ? RECT{} : RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void resizeFromOutside(HWND window, int width, int height) {
+  start();
+  WindowRecord* rec = live(topLevelOf(window));
+  if (!rec || !rec->widget)
+    return;
+  rec->widget->winId();
+  // The toolkit's window, not the widget: a window manager's resize arrives there,
+  // past the widget's own limits.
+  rec->widget->windowHandle()->resize(width, height);
+  pumpUntilIdle();
 }
 
 COLORREF screenPixel(int x, int y) {

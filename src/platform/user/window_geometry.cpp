@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
 
 #include "platform/message_queue.h"
 #include "platform/user/client_widget.h"
@@ -76,8 +77,14 @@ void placeWindow(WindowRecord* rec, bool redraw) {
     rec->widget->setGeometry(r);
   } else {
     QMargins m = frameMargins(rec->widget);
+    // As large as the screens can show and no larger, as the window manager's maximum
+    // size hint says too.
+    QSize most = screenBound();
+    r.setWidth(std::min(r.width(), most.width() + m.left() + m.right()));
+    r.setHeight(std::min(r.height(), most.height() + m.top() + m.bottom()));
+    rec->rect = toRECT(r);
     rec->widget->setMinimumSize(0, 0);
-    rec->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    rec->widget->setMaximumSize(most);
     rec->widget->move(r.topLeft());
     rec->widget->resize(std::max(1, r.width() - m.left() - m.right()),
                         std::max(1, r.height() - m.top() - m.bottom()));
@@ -98,7 +105,7 @@ void relayout(WindowRecord* rec, bool redraw) {
     return;
   ++rec->layoutDepth;
   rec->widget->layoutContents();
-  resizeSurface(rec, clientSize(rec), redraw);
+  updateSurface(rec, redraw);
   if (rec->sentClientSize.isValid() && clientSize(rec) != rec->sentClientSize)
     sendGeometryMessages(rec);
   --rec->layoutDepth;
@@ -122,6 +129,38 @@ void setClientSize(WindowRecord* rec, QSize size) {
   rec->rect.right += size.width() - now.width();
   rec->rect.bottom += size.height() - now.height();
   applyGeometry(rec, true);
+}
+
+QSize screenBound() {
+  constexpr QSize kMadeUpScreen(4096, 4096);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize desktop = screen ? screen->virtualSize() : QSize();
+  if (desktop.isEmpty() || offscreenPlatform())
+    desktop = desktop.expandedTo(kMadeUpScreen);
+  return desktop;
+}
+
+void followScreenChanges() {
+  auto update = [] {
+    const QSize most = screenBound();
+    const std::vector<HWND> windows = topLevelWindows(); // a smaller limit resizes
+    for (HWND top : windows) {
+      WindowRecord* rec = live(top);
+      // Fixed-size windows keep their size.
+      if (rec && rec->widget && rec->widget->minimumSize() != rec->widget->maximumSize())
+        rec->widget->setMaximumSize(most);
+    }
+  };
+  auto watch = [update](QScreen* screen) {
+    QObject::connect(screen, &QScreen::virtualGeometryChanged, qApp, update);
+  };
+  for (QScreen* screen : QGuiApplication::screens())
+    watch(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, [=](QScreen* screen) {
+    watch(screen);
+    update();
+  });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp, update);
 }
 
 QRect defaultTopLevelRect() {

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include "platform/user/window_record.h"
 
@@ -30,5 +31,14 @@ void setClientSize(WindowRecord* rec, QSize size);
 
 // Default rectangle for CW_USEDEFAULT.
 QRect defaultTopLevelRect();
+
+// What the screens together can show (the virtual desktop's size; on the offscreen
+// platform, whose screen is made up, at least 4096 x 4096). A top-level window grows no
+// larger, and a surface keeps no more of a larger child window than this: both the
+// toolkit's backing store and our surfaces follow these sizes.
+QSize screenBound();
+// From now on, when screens come, go or change, top-level windows may grow as large as
+// the screens then allow. Called once when the window system starts.
+void followScreenChanges();
 
 } // namespace user

@@ -75,8 +75,9 @@ void createWidgets(WindowRecord* rec) {
     createControlWidget(rec);
   } else {
     rec->client = new ClientWidget(rec, rec->widget);
-    rec->surface = QImage(1, 1, QImage::Format_RGB32);
+    rec->surface = QImage(1, 1, QImage::Format_RGB32); // one white pixel until laid out
     rec->surface.fill(Qt::white);
+    rec->surfaceClientSize = QSize(1, 1);
   }
   if (rec->style & WS_VSCROLL && rec->windowClass->builtin != BuiltinClass::ListBox &&
       rec->windowClass->builtin != BuiltinClass::Edit)

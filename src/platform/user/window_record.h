@@ -78,8 +78,12 @@ struct WindowRecord {
   int layoutDepth = 0; // WM_SIZE from showing or hiding a scroll bar can nest
 
   // Painting.
-  QImage surface;       // client area, Format_RGB32; null for toolkit controls
-  QRegion updateRegion; // client coordinates
+  QImage surface; // client area, Format_RGB32; null for toolkit controls
+  // The surface keeps the whole client area, except of a window larger than the
+  // screens: then the part that can be seen, from this point of the client area.
+  QPoint surfaceOrigin;
+  QSize surfaceClientSize; // the client size the surface was last laid out for
+  QRegion updateRegion;    // client coordinates
   bool eraseNeeded = false;
 
   // Qt side. The widgets are owned by Qt's parent chain (top-level: by the window

@@ -13,6 +13,7 @@
 #include "platform/user/dialog_internal.h"
 #include "platform/user/keyboard_input.h"
 #include "platform/user/message_box_internal.h"
+#include "platform/user/window_geometry.h"
 #include "platform/user/window_registry.h"
 #include "platform/user/window_system_internal.h"
 #include "platform/window.h"
@@ -117,6 +118,7 @@ bool startWindowSystem(int argc, char** argv) {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(style); // the same look and metrics everywhere
   installInputFilter();
+  followScreenChanges();
   registerPredefinedClasses();
   setMessageBoxHandler(toolkitMessageBox);
   return true;

@@ -97,10 +97,18 @@ void WindowWidget::paintEvent(QPaintEvent*) {
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (WindowRecord* rec = live(window_)) {
-    if (isWindow())
-      takeGeometryFromWidget(rec);
-    else
+    if (isWindow()) {
+      // Made larger than the screens can show by someone who ignores the maximum size
+      // hint (a tool, or no window manager at all): back to the limit, as a window
+      // manager would do, before the toolkit's backing store follows.
+      QSize most = screenBound();
+      if (width() > most.width() || height() > most.height())
+        resize(size().boundedTo(most));
+      if (live(window_))
+        takeGeometryFromWidget(rec);
+    } else {
       layoutContents();
+    }
   }
 }
 
