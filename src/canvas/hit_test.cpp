@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "model/object_list.h"
 #include "platform/gdi.h"
 #include "render/feedback.h"
 #include "render/object_renderer.h"
@@ -13,7 +14,8 @@ namespace {
 // The box pre-test and the probe bitmap widen the bounds by this much.
 constexpr int PROBE_MARGIN = 4;
 
-bool withinBox(const Bounds16& b, int x, int y) {
+bool withinBox(const Bounds16& bounds, int x, int y) {
+  RECT b = normalRect(bounds);
   return b.left - PROBE_MARGIN <= x && x <= b.right + PROBE_MARGIN && b.top - PROBE_MARGIN <= y &&
          y <= b.bottom + PROBE_MARGIN;
 }
@@ -61,7 +63,7 @@ bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc)
     return false;
-  const Bounds16& b = obj->bounds;
+  RECT b = normalRect(obj->bounds);
   // The bitmap's origin sits on a multiple of 8 so that brushes align with the
   // drawing as they would on a bitmap of the whole drawing.
   int left = (b.left - PROBE_MARGIN) & ~7, top = (b.top - PROBE_MARGIN) & ~7;

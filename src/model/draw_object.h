@@ -62,7 +62,7 @@ struct Point16 {
 
 struct DrawObject {
   int16_t kind;
-  Bounds16 bounds;
+  Bounds16 bounds; // as stored: a file may hold left > right or top > bottom
   int16_t penStyle;
   int16_t penWidth;
   uint32_t penColor;

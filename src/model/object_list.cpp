@@ -37,6 +37,11 @@ void movePoint(int16_t& x, int16_t& y, int dx, int dy) {
 
 RECT toRect(const Bounds16& b) { return {b.left, b.top, b.right, b.bottom}; }
 
+RECT normalRect(const Bounds16& b) {
+  return {std::min(b.left, b.right), std::min(b.top, b.bottom), std::max(b.left, b.right),
+          std::max(b.top, b.bottom)};
+}
+
 DrawObject* newObject(int kind, int size) {
   if (size < 0 || (kind == ABC && size > UINT16_MAX) || (isPointKind(kind) && size > INT16_MAX))
     return nullptr;
@@ -158,8 +163,8 @@ RECT chainBounds(const DrawObject* first) {
       r = chainBounds(obj->child);
     } else {
       int half = obj->penWidth / 2;
-      r = {obj->bounds.left - half, obj->bounds.top - half, obj->bounds.right + half,
-           obj->bounds.bottom + half};
+      RECT b = normalRect(obj->bounds);
+      r = {b.left - half, b.top - half, b.right + half, b.bottom + half};
     }
     area = empty ? r : unite(area, r);
     empty = false;
@@ -204,7 +209,7 @@ void updateLineBounds(DrawObject* line) {
 bool boundsTouchRect(const DrawObject* obj, const RECT& rect) {
   RECT r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
          std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
-  const Bounds16& b = obj->bounds;
+  RECT b = normalRect(obj->bounds);
   return r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom;
 }
 

@@ -226,6 +226,11 @@ TEST_F(ObjectListTest, ChainBounds) {
   DrawObject* flat = makePoly(UNPOLY, {{60, 70}, {90, 70}});
   box5->selNext = flat;
   EXPECT_EQ(chainBounds(box5), (RECT{10, 10, 90, 70}));
+
+  // Bounds stored right to left and bottom to top count as their box.
+  DrawObject* reversed = makeBox(120, 90, 100, -5, 2);
+  flat->selNext = reversed;
+  EXPECT_EQ(chainBounds(box5), (RECT{10, -6, 121, 91}));
   freeObjects(box5, Links::SEL_NEXT);
   freeObject(group);
 }
@@ -258,7 +263,13 @@ TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
   EXPECT_TRUE(boundsOverlap(box, other));
   other->bounds.left = 21;
   EXPECT_FALSE(boundsOverlap(box, other));
-  freeObjects(chain({box, other}), Links::NEXT);
+
+  // The object's own bounds as a file may store them: right before left.
+  DrawObject* reversed = makeBox(20, 20, 10, 10);
+  for (const Case& c : cases)
+    EXPECT_EQ(boundsTouchRect(reversed, c.rect), c.touches) << "reversed " << c.rect.left;
+  EXPECT_EQ(reversed->bounds, (Bounds16{20, 20, 10, 10})) << "the stored words stay";
+  freeObjects(chain({box, other, reversed}), Links::NEXT);
 }
 
 TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
