@@ -94,7 +94,7 @@ bool probeObject(int x, int y, DrawObject* obj, int zoomFactor) {
 }
 
 bool hitObject(DrawObject* obj, int x, int y, int zoomFactor) {
-  if (!withinBox(obj->bounds, x, y))
+  if (isUnknownKind(obj->kind) || !withinBox(obj->bounds, x, y))
     return false;
   if (obj->kind == ABC)
     return true;

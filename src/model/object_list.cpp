@@ -13,6 +13,8 @@ size_t variableBytesFor(int kind, int size) {
     return static_cast<size_t>(size);
   if (isPointKind(kind))
     return 4 * static_cast<size_t>(size);
+  if (isUnknownKind(kind))
+    return UNKNOWN_KIND_BYTES;
   return 0;
 }
 
@@ -220,7 +222,8 @@ bool boundsOverlap(const DrawObject* a, const DrawObject* b) {
 uint32_t chainByteSize(const DrawObject* first) {
   uint32_t total = 0;
   for (const DrawObject* obj = first; obj; obj = obj->selNext) {
-    total += RECORD_HEADER_BYTES + obj->descLength + static_cast<uint32_t>(variableBytes(obj));
+    total +=
+        RECORD_HEADER_BYTES + obj->descLength + static_cast<uint32_t>(storedExtensionBytes(obj));
     if (obj->kind == GROUP)
       total += chainByteSize(obj->child) + 2;
   }

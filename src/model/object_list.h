@@ -13,8 +13,9 @@
 
 // Allocates a zero-filled record of `kind`. `size` is the text length in bytes
 // (NUL included) for ABC, the point count for POLY, UNPOLY and SPLINE, and is
-// ignored otherwise. Returns a record owned by the caller, or null when memory is
-// exhausted or the size is negative.
+// ignored otherwise (an unknown kind gets room for its kept bytes). Returns a
+// record owned by the caller, or null when memory is exhausted or the size is
+// negative.
 DrawObject* newObject(int kind, int size);
 
 // newObject, then links the new record after `pred` (pred->next and new->prev

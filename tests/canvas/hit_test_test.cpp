@@ -29,6 +29,7 @@ TEST_F(HitTest, ProbeFollowsWhatIsDrawn) {
   reversedBox->bounds = {100, 100, 10, 10};
   DrawObject* reversedText = makeText("ab");
   reversedText->bounds = {100, 40, 10, 10};
+  DrawObject* unknown = makeBox(10, 10, 100, 100, 0, 99); // a newer program's kind
   struct Row {
     const char* name;
     DrawObject* obj;
@@ -47,6 +48,8 @@ TEST_F(HitTest, ProbeFollowsWhatIsDrawn) {
       {"open polyline on its line", polyline, 98, 60, true},
       {"filled box stored right to left, inside", reversedBox, 50, 50, true},
       {"text stored bottom to top, inside", reversedText, 50, 20, true},
+      {"unknown kind, inside its bounds", unknown, 50, 50, false},
+      {"unknown kind, on its edge", unknown, 10, 50, false},
   };
   for (const Row& r : rows) {
     Bounds16 bounds = r.obj->bounds;
@@ -56,7 +59,8 @@ TEST_F(HitTest, ProbeFollowsWhatIsDrawn) {
     EXPECT_EQ(r.obj->penWidth, penWidth) << r.name << ": the probe puts the pen back";
     EXPECT_EQ(r.obj->brushStyle, brushStyle) << r.name;
   }
-  for (DrawObject* o : {hollowBox, hatched, text, line, polyline, reversedBox, reversedText})
+  for (DrawObject* o :
+       {hollowBox, hatched, text, line, polyline, reversedBox, reversedText, unknown})
     freeObject(o);
 }
 

@@ -40,8 +40,13 @@ TEST_F(ObjectListTest, NewObjectIsZeroFilledAndSizedByKind) {
     int16_t pointCount;
     size_t variable;
   } cases[] = {
-      {SPLINE, 3, 0, 3, 12}, {ABC, 6, 6, 0, 6},   {POLY, 2, 0, 2, 8},
-      {BOX, 99, 0, 0, 0},    {GROUP, 5, 0, 0, 0}, {LIST_HEAD, 0, 0, 0, 0},
+      {SPLINE, 3, 0, 3, 12},
+      {ABC, 6, 6, 0, 6},
+      {POLY, 2, 0, 2, 8},
+      {BOX, 99, 0, 0, 0},
+      {GROUP, 5, 0, 0, 0},
+      {LIST_HEAD, 0, 0, 0, 0},
+      {99, 5, 0, 0, UNKNOWN_KIND_BYTES}, // an unknown kind's kept bytes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -111,6 +116,14 @@ TEST_F(ObjectListTest, CopyObjectCopiesBytesAndDescriptionButKeepsLinks) {
   EXPECT_EQ(text->textLength, 6);
   EXPECT_EQ(std::memcmp(text->text(), "ab\r\nc", 6), 0);
   freeObject(text);
+
+  DrawObject* unknown = newObject(300, 0);
+  for (size_t i = 0; i < UNKNOWN_KIND_BYTES; ++i)
+    unknown->keptBytes()[i] = uint8_t(i + 1);
+  DrawObject* unknownCopy = copyObject(unknown);
+  EXPECT_EQ(std::memcmp(unknownCopy->keptBytes(), unknown->keptBytes(), UNKNOWN_KIND_BYTES), 0);
+  freeObject(unknownCopy);
+  freeObject(unknown);
   copy->child = nullptr;
   freeObject(copy);
 
@@ -279,6 +292,9 @@ TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
   setDescription(text, "abc");
   group->selNext = text;
   EXPECT_EQ(chainByteSize(group), 182u + 56 + 4 + 6);
+  // An unknown kind's kept bytes are part of its 56-byte fixed part.
+  text->selNext = newObject(99, 0);
+  EXPECT_EQ(chainByteSize(group), 182u + 56 + 4 + 6 + 56);
   freeObjects(group, Links::SEL_NEXT);
 }
 
