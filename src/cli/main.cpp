@@ -40,7 +40,7 @@ constexpr Command COMMANDS[] = {
      "Paint the drawing in FILE into the PNG picture OUT.png as the editor's canvas\n"
      "paints it, on white and without selection marks, as large as the drawing at\n"
      "the zoom: --zoom gives the zoom in percent (100 when not given), --grid adds\n"
-     "the dotted grid of the drawing's grid settings.",
+     "the dotted grid of the drawing's grid settings. OUT must end in .png.",
      runRenderCommand, 3},
     {"export", "FILE OUT.svg|OUT.pdf|OUT.png", 2,
      "Write the drawing in FILE as a picture at 100 %, the page the size of the\n"

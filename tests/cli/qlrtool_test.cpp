@@ -247,6 +247,7 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
   std::string drawing = write("ok.qlr", preambleBytes());
   std::string junk = write("junk.qlr", Bytes().raw("not a drawing at all, not even close to one"));
   std::string cut = write("cut.qlr", preambleBytes().prefix(30));
+  std::string jpg = dir.file("out.jpg");
   std::string missing = dir.file("missing.qlr");
   std::string noFolder = dir.file("none/out.qlr");
   struct Case {
@@ -265,6 +266,14 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
       {"upgrade " + drawing, 2, "qlrtool: wrong number of operands\n"},
       {"upgrade " + drawing + " " + noFolder + " --fast", 2,
        "qlrtool: upgrade: unknown option '--fast' (--lossy)\n"},
+      {"render " + drawing + " " + jpg, 2,
+       "qlrtool: render: cannot write '.jpg' files: OUT must end in .png\n"},
+      {"render " + drawing + " " + dir.file("out"), 2,
+       "qlrtool: render: " + dir.file("out") + " has no extension: OUT must end in .png\n"},
+      {"render " + drawing + " " + dir.file("out.png") + " --zoom 33", 2,
+       "qlrtool: render: --zoom 33: use 25, 50, 100, 200 or 400\n"},
+      {"render " + drawing + " " + dir.file("out.png") + " --grid --zoom", 2,
+       "qlrtool: render: --zoom needs a value: use 25, 50, 100, 200 or 400\n"},
       {"info " + drawing, 0, ""},
   };
   for (const Case& c : cases) {
@@ -277,6 +286,7 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
     }
   }
   EXPECT_EQ(contents(drawing), preambleBytes().str()) << "a failed upgrade touched its input";
+  EXPECT_FALSE(std::filesystem::exists(jpg));
 }
 
 TEST_F(QlrtoolTest, HelpExplainsEveryCommand) {
