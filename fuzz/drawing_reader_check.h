@@ -1,7 +1,8 @@
 // What the drawing reader must do with any bytes: never crash, free all it
-// allocates, and hand back objects that write and read back to the very same
-// bytes. The fuzzer runs this on every input it makes; the tests run it on every
-// input that ever broke the reader. A broken promise aborts.
+// allocates, and hand back objects (unknown kinds included) that write and read
+// back to the very same bytes, with nothing dropped the second time. The fuzzer
+// runs this on every input it makes; the tests run it on every input that ever
+// broke the reader. A broken promise aborts.
 #pragma once
 
 #include <cstddef>
@@ -26,19 +27,24 @@ inline std::vector<uint8_t> drawingImageOf(const DrawingSettings& settings,
 
 // Reads a whole drawing image after a new sentinel; returns the sentinel (owned
 // by the caller) or null when the image is not a drawing or reading failed.
-inline DrawObject* readDrawingImage(const uint8_t* data, size_t size, DrawingPreamble& preamble) {
+// `dropped`, when given, receives what the reader left out.
+inline DrawObject* readDrawingImage(const uint8_t* data, size_t size, DrawingPreamble& preamble,
+                                    DropCounts* dropped = nullptr) {
   ByteReader in(data, size);
-  if (!readDrawingPreamble(in, preamble))
+  if (readDrawingPreamble(in, preamble) != PreambleStatus::Ok)
     return nullptr;
   DrawObject* head = newObject(LIST_HEAD, 0);
   if (!head)
     return nullptr;
-  if (readObjects(head, false, in, preamble.version13).status != ReadStatus::Ok) {
+  ReadResult read = readObjects(head, false, in, preamble.version13);
+  if (read.status != ReadStatus::Ok) {
     if (head->next)
       std::abort(); // a failed read must leave the sentinel as it was
     freeObject(head);
     return nullptr;
   }
+  if (dropped)
+    *dropped = read.dropped;
   return head;
 }
 
@@ -48,8 +54,10 @@ inline void checkDrawingReader(const uint8_t* data, size_t size) {
   if (DrawObject* head = readDrawingImage(data, size, preamble)) {
     std::vector<uint8_t> image = drawingImageOf(preamble.settings, head->next);
     DrawingPreamble again;
-    DrawObject* reread = readDrawingImage(image.data(), image.size(), again);
-    if (!reread || drawingImageOf(again.settings, reread->next) != image)
+    DropCounts droppedAgain;
+    DrawObject* reread = readDrawingImage(image.data(), image.size(), again, &droppedAgain);
+    if (!reread || drawingImageOf(again.settings, reread->next) != image ||
+        droppedAgain.total() != 0)
       std::abort();
     // The model's walks over what was read: bounds and copies of the whole list.
     chainBounds(head->next);

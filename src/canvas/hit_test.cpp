@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "model/object_list.h"
 #include "platform/gdi.h"
 #include "platform/gdi_raii.h"
 #include "render/feedback.h"
@@ -14,7 +15,8 @@ namespace {
 // The box pre-test and the probe bitmap widen the bounds by this much.
 constexpr int PROBE_MARGIN = 4;
 
-bool withinBox(const Bounds16& b, int x, int y) {
+bool withinBox(const Bounds16& bounds, int x, int y) {
+  RECT b = normalRect(bounds);
   return b.left - PROBE_MARGIN <= x && x <= b.right + PROBE_MARGIN && b.top - PROBE_MARGIN <= y &&
          y <= b.bottom + PROBE_MARGIN;
 }
@@ -62,7 +64,7 @@ bool probePixelIsBlack(int x, int y, const DrawObject* obj) {
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc)
     return false;
-  const Bounds16& b = obj->bounds;
+  RECT b = normalRect(obj->bounds);
   // The bitmap's origin sits on a multiple of 8 so that brushes, laid from the
   // bitmap's pixel (0, 0), line up with the drawing's origin as on the canvas.
   int left = (b.left - PROBE_MARGIN) & ~7, top = (b.top - PROBE_MARGIN) & ~7;
@@ -91,7 +93,7 @@ bool probeObject(int x, int y, DrawObject* obj, int zoomFactor) {
 }
 
 bool hitObject(DrawObject* obj, int x, int y, int zoomFactor) {
-  if (!withinBox(obj->bounds, x, y))
+  if (isUnknownKind(obj->kind) || !withinBox(obj->bounds, x, y))
     return false;
   if (obj->kind == ABC)
     return true;

@@ -20,8 +20,9 @@ DrawObject* objectAt(const Document& doc, int x, int y, int zoomFactor);
 // Owned by its list.
 DrawObject* hitSelection(DrawObject* first, int x, int y, int zoomFactor);
 
-// Whether `obj` is hit: its box widened by 4 holds the point and then a text
-// anywhere in it, a group through one of its children, any other kind by the probe.
+// Whether `obj` is hit: its box (normalised) widened by 4 holds the point and
+// then a text anywhere in it, a group through one of its children, any other
+// known kind by the probe. An object of an unknown kind is never hit.
 bool hitObject(DrawObject* obj, int x, int y, int zoomFactor);
 
 // Whether the pixels `obj` draws with the probe pen (32 / zoomFactor units wide)

@@ -7,7 +7,8 @@
 #include <vector>
 
 constexpr int EXIT_SUCCEEDED = 0;
-constexpr int EXIT_FAILED = 1; // a file could not be read or written, or is not a drawing
+// A file could not be read or written, is not a drawing, or upgrade would drop records.
+constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
 using CommandArgs = std::vector<std::string>;
@@ -15,7 +16,8 @@ using CommandArgs = std::vector<std::string>;
 // info FILE: the drawing as JSON on stdout.
 int runInfoCommand(const CommandArgs& args);
 
-// upgrade IN OUT: IN rewritten as a version 1.4 drawing.
+// upgrade IN OUT [--lossy]: IN rewritten as a version 1.4 drawing; refused when
+// the reader dropped records, unless --lossy.
 int runUpgradeCommand(const CommandArgs& args);
 
 // render FILE OUT.png [--zoom 25|50|100|200|400] [--grid]: the drawing as the

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/drop_report.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -38,7 +39,7 @@ const char* kindName(int kind) {
   case GROUP:
     return "GROUP";
   default:
-    return "UNKNOWN";
+    return nullptr;
   }
 }
 
@@ -121,7 +122,10 @@ void kindFields(JsonWriter& json, const DrawObject* obj) {
 void object(JsonWriter& json, const DrawObject* obj) {
   json.beginObject();
   json.key("kind");
-  json.string(kindName(obj->kind));
+  if (const char* name = kindName(obj->kind))
+    json.string(name);
+  else
+    json.number(obj->kind); // a kind of a newer program
   rect(json, "bounds", obj->bounds);
   fields(json, {{"penStyle", obj->penStyle},
                 {"penWidth", obj->penWidth},
@@ -148,7 +152,8 @@ void objects(JsonWriter& json, const DrawObject* first) {
 
 } // namespace
 
-void writeDrawingJson(JsonWriter& json, const DrawingPreamble& preamble, const DrawObject* first) {
+void writeDrawingJson(JsonWriter& json, const DrawingPreamble& preamble, const DropCounts& dropped,
+                      const DrawObject* first) {
   const DrawingSettings& s = preamble.settings;
   json.beginObject();
   json.key("version");
@@ -163,6 +168,13 @@ void writeDrawingJson(JsonWriter& json, const DrawingPreamble& preamble, const D
                 {"minorGridY", s.minorGridY},
                 {"showGrid", s.showGrid},
                 {"snapToGrid", s.snapToGrid}});
+  json.endObject();
+  json.key("dropped");
+  json.beginObject();
+  for (const DropReason& reason : dropReasons()) {
+    json.key(reason.name);
+    json.number(dropped.*reason.count);
+  }
   json.endObject();
   json.key("objects");
   objects(json, first);

@@ -11,7 +11,7 @@ int runInfoCommand(const CommandArgs& args) {
     return EXIT_FAILED;
   std::string out;
   JsonWriter json(out);
-  writeDrawingJson(json, drawing.preamble(), drawing.first());
+  writeDrawingJson(json, drawing.preamble(), drawing.dropped(), drawing.first());
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "qlrtool: cannot write to standard output\n");
     return EXIT_FAILED;

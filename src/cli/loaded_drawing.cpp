@@ -8,6 +8,7 @@ LoadedDrawing::LoadedDrawing(const char* path) {
   LoadResult result = loadDrawing(document_, path);
   printMessages(fileMessages(result));
   preamble_ = result.preamble;
+  dropped_ = result.dropped;
   ok_ = result.ok();
 }
 

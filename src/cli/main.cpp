@@ -20,20 +20,27 @@ struct Command {
 constexpr Command COMMANDS[] = {
     {"info", "FILE", 1,
      "Print the drawing in FILE as JSON on standard output: its version (\"1.4\" or\n"
-     "\"1.3\"), its settings as stored, and its objects with all their fields,\n"
-     "groups with their children. Texts and descriptions are decoded from\n"
-     "Windows-1252.",
+     "\"1.3\"), its settings as stored, \"dropped\": how many records the reader\n"
+     "had to leave out, by reason (every reason is listed, 0 when none), and its\n"
+     "objects with all their fields, groups with their children. An object of a\n"
+     "kind this program does not know has its number as \"kind\". Texts and\n"
+     "descriptions are decoded from Windows-1252.",
      runInfoCommand},
-    {"upgrade", "IN OUT", 2,
+    {"upgrade", "IN OUT [--lossy]", 2,
      "Write the drawing in IN as a version 1.4 drawing file OUT (IN and OUT may be\n"
-     "the same file). Objects and settings are copied unchanged; an existing OUT\n"
-     "is replaced only once the new file has been written completely.",
-     runUpgradeCommand},
+     "the same file). The settings are kept as stored; objects keep their fields,\n"
+     "texts and points (the last byte of a text or description is always NUL,\n"
+     "unused bytes become zeros), and records of kinds this program does not know\n"
+     "are copied byte for byte. When the reader had to leave records out (see\n"
+     "info's \"dropped\"), they are counted on standard error and OUT is not\n"
+     "written, unless --lossy is given. An existing OUT is replaced only once the\n"
+     "new file has been written completely.",
+     runUpgradeCommand, 1},
     {"render", "FILE OUT.png [--zoom 25|50|100|200|400] [--grid]", 2,
      "Paint the drawing in FILE into the PNG picture OUT.png as the editor's canvas\n"
      "paints it, on white and without selection marks, as large as the drawing at\n"
      "the zoom: --zoom gives the zoom in percent (100 when not given), --grid adds\n"
-     "the dotted grid of the drawing's grid settings.",
+     "the dotted grid of the drawing's grid settings. OUT must end in .png.",
      runRenderCommand, 3},
     {"export", "FILE OUT.svg|OUT.pdf|OUT.png", 2,
      "Write the drawing in FILE as a picture at 100 %, the page the size of the\n"
@@ -59,7 +66,8 @@ void printHelp() {
   }
   std::printf("\n  help, --help\n      Show this help.\n"
               "\nExit status: 0 on success; 1 when a file cannot be read or written or is\n"
-              "not a drawing, with the reason on standard error; 2 for a usage error.\n");
+              "not a drawing, or upgrade would drop records, with the reason on standard\n"
+              "error; 2 for a usage error.\n");
 }
 
 void printCommandHelp(const Command& c) {

@@ -1,4 +1,6 @@
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
@@ -24,14 +26,30 @@ int zoomFactorOf(const std::string& percent) {
   return 0;
 }
 
+constexpr char ZOOM_CHOICES[] = "use 25, 50, 100, 200 or 400";
+
+// Prints what is wrong with the options, naming the word at fault.
 bool parseOptions(const CommandArgs& args, RenderOptions& options) {
   for (size_t i = 2; i < args.size(); ++i) {
-    if (args[i] == "--grid" && options.grid == GridDots::HIDDEN) {
+    if (args[i] == "--grid") {
+      if (options.grid == GridDots::SHOWN) {
+        std::fprintf(stderr, "qlrtool: render: --grid given twice\n");
+        return false;
+      }
       options.grid = GridDots::SHOWN;
-    } else if (args[i] == "--zoom" && i + 1 < args.size() && zoomFactorOf(args[i + 1])) {
+    } else if (args[i] == "--zoom") {
+      if (i + 1 == args.size()) {
+        std::fprintf(stderr, "qlrtool: render: --zoom needs a value: %s\n", ZOOM_CHOICES);
+        return false;
+      }
       options.zoomFactor = zoomFactorOf(args[++i]);
+      if (!options.zoomFactor) {
+        std::fprintf(stderr, "qlrtool: render: --zoom %s: %s\n", args[i].c_str(), ZOOM_CHOICES);
+        return false;
+      }
     } else {
-      std::fprintf(stderr, "qlrtool: render: bad option '%s' (--zoom 25|50|100|200|400, --grid)\n",
+      std::fprintf(stderr,
+                   "qlrtool: render: unknown option '%s' (--zoom 25|50|100|200|400, --grid)\n",
                    args[i].c_str());
       return false;
     }
@@ -39,11 +57,28 @@ bool parseOptions(const CommandArgs& args, RenderOptions& options) {
   return true;
 }
 
+// Whether `path`'s extension is .png, in any case; if not, says what it is.
+bool writesPng(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::string lower = ext;
+  for (char& c : lower)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == ".png")
+    return true;
+  if (ext.empty())
+    std::fprintf(stderr, "qlrtool: render: %s has no extension: OUT must end in .png\n",
+                 path.c_str());
+  else
+    std::fprintf(stderr, "qlrtool: render: cannot write '%s' files: OUT must end in .png\n",
+                 ext.c_str());
+  return false;
+}
+
 } // namespace
 
 int runRenderCommand(const CommandArgs& args) {
   RenderOptions options;
-  if (!parseOptions(args, options))
+  if (!writesPng(args[1]) || !parseOptions(args, options))
     return EXIT_USAGE;
   LoadedDrawing drawing(args[0].c_str());
   if (!drawing.ok())

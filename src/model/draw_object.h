@@ -1,7 +1,8 @@
 // The drawing object record: one graphic object of a drawing.
 //
 // Every object is one heap block: this fixed part followed by its variable part
-// (the text bytes of an ABC, the points of a point kind). Descriptions live in a
+// (the text bytes of an ABC, the points of a point kind, the kept bytes of an
+// unknown kind). Descriptions live in a
 // block of their own. The in-memory field order is ours; the stored image (files,
 // clipboard) is produced field by field by persist/object_records.
 //
@@ -50,6 +51,13 @@ constexpr int LINE_MARGIN = 12;
 // Size of the fixed part of a record in its stored image.
 constexpr int RECORD_HEADER_BYTES = 56;
 
+// An object of a kind this program does not know (made by a newer program) is
+// kept so that saving gives it back: it keeps, as its variable part, the bytes
+// of its stored fixed part that have no field here, in their stored order (the
+// description's link word, the four link words, the 16-byte kind tail). It is
+// drawn as nothing and never hit.
+constexpr size_t UNKNOWN_KIND_BYTES = 26;
+
 struct Bounds16 {
   int16_t left = 0, top = 0, right = 0, bottom = 0;
   friend bool operator==(const Bounds16&, const Bounds16&) = default;
@@ -62,7 +70,7 @@ struct Point16 {
 
 struct DrawObject {
   int16_t kind;
-  Bounds16 bounds;
+  Bounds16 bounds; // as stored: a file may hold left > right or top > bottom
   int16_t penStyle;
   int16_t penWidth;
   uint32_t penColor;
@@ -100,16 +108,34 @@ struct DrawObject {
   std::span<const Point16> pointList() const {
     return {points(), pointCount > 0 ? size_t(pointCount) : 0};
   }
+  uint8_t* keptBytes() { return reinterpret_cast<uint8_t*>(this + 1); }
+  const uint8_t* keptBytes() const { return reinterpret_cast<const uint8_t*>(this + 1); }
 };
 
 inline bool isPointKind(int kind) { return kind == POLY || kind == UNPOLY || kind == SPLINE; }
 inline bool isArcKind(int kind) { return kind == CURVE || kind == SLICE || kind == PIE; }
 
-// Bytes of the variable part: the text for ABC, the points for the point kinds.
+// Codes that name no object of this program. LIST_HEAD and GROUP_END mark lists
+// and stored sequences and are no objects at all.
+inline bool isUnknownKind(int kind) {
+  bool known = (kind >= ABC && kind <= SPLINE) || kind == GROUP;
+  return !known && kind != LIST_HEAD && kind != GROUP_END;
+}
+
+// Bytes of the variable part: the text for ABC, the points for the point kinds,
+// the kept bytes for an unknown kind.
 inline size_t variableBytes(const DrawObject* obj) {
   if (obj->kind == ABC)
     return obj->textLength;
   if (isPointKind(obj->kind))
     return 4 * static_cast<size_t>(obj->pointCount > 0 ? obj->pointCount : 0);
+  if (isUnknownKind(obj->kind))
+    return UNKNOWN_KIND_BYTES;
   return 0;
+}
+
+// Bytes a record's stored image holds after its fixed part and description: the
+// text or the points. An unknown kind's kept bytes belong to its fixed part.
+inline size_t storedExtensionBytes(const DrawObject* obj) {
+  return isUnknownKind(obj->kind) ? 0 : variableBytes(obj);
 }

@@ -13,6 +13,8 @@ size_t variableBytesFor(int kind, int size) {
     return static_cast<size_t>(size);
   if (isPointKind(kind))
     return 4 * static_cast<size_t>(size);
+  if (isUnknownKind(kind))
+    return UNKNOWN_KIND_BYTES;
   return 0;
 }
 
@@ -36,6 +38,11 @@ void movePoint(int16_t& x, int16_t& y, int dx, int dy) {
 } // namespace
 
 RECT toRect(const Bounds16& b) { return {b.left, b.top, b.right, b.bottom}; }
+
+RECT normalRect(const Bounds16& b) {
+  return {std::min(b.left, b.right), std::min(b.top, b.bottom), std::max(b.left, b.right),
+          std::max(b.top, b.bottom)};
+}
 
 DrawObject* newObject(int kind, int size) {
   if (size < 0 || (kind == ABC && size > UINT16_MAX) || (isPointKind(kind) && size > INT16_MAX))
@@ -158,8 +165,8 @@ RECT chainBounds(const DrawObject* first) {
       r = chainBounds(obj->child);
     } else {
       int half = obj->penWidth / 2;
-      r = {obj->bounds.left - half, obj->bounds.top - half, obj->bounds.right + half,
-           obj->bounds.bottom + half};
+      RECT b = normalRect(obj->bounds);
+      r = {b.left - half, b.top - half, b.right + half, b.bottom + half};
     }
     area = empty ? r : unite(area, r);
     empty = false;
@@ -204,7 +211,7 @@ void updateLineBounds(DrawObject* line) {
 bool boundsTouchRect(const DrawObject* obj, const RECT& rect) {
   RECT r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
          std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
-  const Bounds16& b = obj->bounds;
+  RECT b = normalRect(obj->bounds);
   return r.left <= b.right && b.left <= r.right && r.top <= b.bottom && b.top <= r.bottom;
 }
 
@@ -215,7 +222,8 @@ bool boundsOverlap(const DrawObject* a, const DrawObject* b) {
 uint32_t chainByteSize(const DrawObject* first) {
   uint32_t total = 0;
   for (const DrawObject* obj = first; obj; obj = obj->selNext) {
-    total += RECORD_HEADER_BYTES + obj->descLength + static_cast<uint32_t>(variableBytes(obj));
+    total +=
+        RECORD_HEADER_BYTES + obj->descLength + static_cast<uint32_t>(storedExtensionBytes(obj));
     if (obj->kind == GROUP)
       total += chainByteSize(obj->child) + 2;
   }

@@ -13,8 +13,9 @@
 
 // Allocates a zero-filled record of `kind`. `size` is the text length in bytes
 // (NUL included) for ABC, the point count for POLY, UNPOLY and SPLINE, and is
-// ignored otherwise. Returns a record owned by the caller, or null when memory is
-// exhausted or the size is negative.
+// ignored otherwise (an unknown kind gets room for its kept bytes). Returns a
+// record owned by the caller, or null when memory is exhausted or the size is
+// negative.
 DrawObject* newObject(int kind, int size);
 
 // newObject, then links the new record after `pred` (pred->next and new->prev
@@ -50,10 +51,10 @@ DrawObject* copySelectionChain(const DrawObject* first);
 // groups with all their descendants.
 void moveObjects(DrawObject* first, int dx, int dy);
 
-// The rectangle covering the chain from `first` through `selNext`, each object
-// widened by half its pen width, groups by their children. (0,0,0,0) for an
-// empty chain. Flat rectangles (a horizontal polyline) count, so the result
-// always covers every object.
+// The rectangle covering the chain from `first` through `selNext`, each
+// object's normalised bounds widened by half its pen width, groups by their
+// children. (0,0,0,0) for an empty chain. Flat rectangles (a horizontal
+// polyline) count, so the result always covers every object.
 RECT chainBounds(const DrawObject* first);
 
 // Sets a group's bounds to the union of its children's bounds (via `next`).
@@ -66,7 +67,8 @@ void updatePointBounds(DrawObject* obj);
 // Sets a LINE's bounds to its end points' box widened by LINE_MARGIN.
 void updateLineBounds(DrawObject* line);
 
-// Whether the object's bounds and `rect` share a point (edges count).
+// Whether the object's bounds and `rect`, both normalised, share a point (edges
+// count).
 bool boundsTouchRect(const DrawObject* obj, const RECT& rect);
 
 // boundsTouchRect(a, bounds of b).
@@ -82,3 +84,8 @@ uint32_t chainByteSize(const DrawObject* first);
 bool setDescription(DrawObject* obj, const char* text);
 
 RECT toRect(const Bounds16& b);
+
+// `b` with left <= right and top <= bottom. Bounds read from a file keep their
+// words as stored, in whatever order; what asks where an object lies (culling,
+// hit tests, redraw areas) goes through this so that such an object is still found.
+RECT normalRect(const Bounds16& b);

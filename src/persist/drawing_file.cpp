@@ -35,8 +35,14 @@ LoadResult readDrawingFile(DrawObject* listHead, const char* path) {
   }
 
   ByteReader in(file.data.get(), file.size);
-  if (!readDrawingPreamble(in, result.preamble)) {
+  switch (readDrawingPreamble(in, result.preamble)) {
+  case PreambleStatus::Ok:
+    break;
+  case PreambleStatus::NotADrawing:
     result.status = FileStatus::NOT_A_DRAWING;
+    return result;
+  case PreambleStatus::CutShort:
+    result.status = FileStatus::CUT_SHORT;
     return result;
   }
   result.headerRead = true;
@@ -44,6 +50,7 @@ LoadResult readDrawingFile(DrawObject* listHead, const char* path) {
   switch (read.status) {
   case ReadStatus::Ok:
     result.last = read.last;
+    result.dropped = read.dropped;
     break;
   case ReadStatus::NestedTooDeeply:
     result.status = FileStatus::NESTED_TOO_DEEPLY;
@@ -116,6 +123,8 @@ const char* statusFormat(FileStatus status) {
     return MSG_CANNOT_OPEN;
   case FileStatus::NOT_A_DRAWING:
     return MSG_NOT_A_DRAWING;
+  case FileStatus::CUT_SHORT:
+    return MSG_CUT_SHORT;
   case FileStatus::NESTED_TOO_DEEPLY:
     return MSG_NESTED_TOO_DEEPLY;
   case FileStatus::CANNOT_CREATE:

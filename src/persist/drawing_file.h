@@ -12,9 +12,11 @@
 #include "model/document.h"
 #include "model/draw_object.h"
 #include "persist/drawing_image.h"
+#include "persist/object_records.h"
 
 inline constexpr char MSG_CANNOT_OPEN[] = "Cannot open file %s";
 inline constexpr char MSG_NOT_A_DRAWING[] = "%s NOT a Valid Quillora File";
+inline constexpr char MSG_CUT_SHORT[] = "%s is cut short";
 inline constexpr char MSG_CONVERTING[] = "Converting %s from a Quillora v1.3 File";
 inline constexpr char MSG_NESTED_TOO_DEEPLY[] = "%s has groups nested too deeply";
 inline constexpr char MSG_CANNOT_CREATE[] = "Cannot create file %s";
@@ -23,7 +25,8 @@ inline constexpr char MSG_CANNOT_WRITE[] = "Cannot write file %s";
 enum class FileStatus {
   OK,
   CANNOT_OPEN,       // reading: missing, unreadable, or a folder
-  NOT_A_DRAWING,     // reading: no valid header
+  NOT_A_DRAWING,     // reading: no valid tag
+  CUT_SHORT,         // reading: a valid tag, but the file ends in its header or settings
   NESTED_TOO_DEEPLY, // reading: groups deeper than the reader takes
   OUT_OF_MEMORY,     // reading: the objects did not fit in memory (no message)
   CANNOT_CREATE,     // writing: the file could not be made
@@ -40,6 +43,9 @@ struct LoadResult {
   // The last top-level object linked (the list head for a file without
   // objects); null unless status is OK.
   DrawObject* last = nullptr;
+  // What the reader left out (see persist/object_records.h). Loading says
+  // nothing about it; qlrtool reports it.
+  DropCounts dropped;
 
   bool ok() const { return status == FileStatus::OK; }
 };

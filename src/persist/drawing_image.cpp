@@ -19,19 +19,21 @@ template <typename Settings> auto settingsWords(Settings& s) {
 
 } // namespace
 
-bool readDrawingPreamble(ByteReader& in, DrawingPreamble& preamble) {
-  uint8_t header[DRAWING_HEADER_BYTES];
-  if (in.remaining() < DRAWING_PREAMBLE_BYTES || !in.bytes(header, sizeof header))
-    return false;
-  if (std::memcmp(header, DRAWING_TAG_V13, DRAWING_TAG_BYTES) == 0)
+PreambleStatus readDrawingPreamble(ByteReader& in, DrawingPreamble& preamble) {
+  uint8_t tag[DRAWING_TAG_BYTES];
+  if (!in.bytes(tag, sizeof tag))
+    return PreambleStatus::NotADrawing;
+  if (std::memcmp(tag, DRAWING_TAG_V13, DRAWING_TAG_BYTES) == 0)
     preamble.version13 = true;
-  else if (std::memcmp(header, DRAWING_TAG_V14, DRAWING_TAG_BYTES) == 0)
+  else if (std::memcmp(tag, DRAWING_TAG_V14, DRAWING_TAG_BYTES) == 0)
     preamble.version13 = false;
   else
-    return false;
+    return PreambleStatus::NotADrawing;
+  if (!in.skip(DRAWING_HEADER_BYTES - DRAWING_TAG_BYTES) || in.remaining() < DRAWING_SETTINGS_BYTES)
+    return PreambleStatus::CutShort;
   for (int16_t* word : settingsWords(preamble.settings))
     *word = in.i16();
-  return true;
+  return PreambleStatus::Ok;
 }
 
 size_t drawingImageSize(const DrawObject* first) {

@@ -25,9 +25,14 @@ struct DrawingPreamble {
   DrawingSettings settings;
 };
 
-// Reads the header and the settings block. False when the input is shorter
-// than both or its tag is neither version's; only the tag is checked.
-bool readDrawingPreamble(ByteReader& in, DrawingPreamble& preamble);
+enum class PreambleStatus {
+  Ok,
+  NotADrawing, // the tag is neither version's
+  CutShort,    // the tag is right but the header or the settings are incomplete
+};
+
+// Reads the header and the settings block; only the tag is checked.
+PreambleStatus readDrawingPreamble(ByteReader& in, DrawingPreamble& preamble);
 
 // Bytes of the version 1.4 image of a drawing whose top-level list starts at
 // `first` (null for an empty drawing).

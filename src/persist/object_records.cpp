@@ -1,5 +1,7 @@
 #include "persist/object_records.h"
 
+#include <cstring>
+
 #include "model/object_heap.h"
 #include "model/object_list.h"
 
@@ -7,14 +9,20 @@ namespace {
 
 constexpr size_t STYLE_BYTES = 26;       // bounds .. bkMode
 constexpr size_t DESC_FIELD_BYTES = 4;   // descLength and the description link word
-constexpr size_t LINK_WORDS_BYTES = 8;   // selNext, child, next, prev: zero in the image
+constexpr size_t LINK_WORDS_BYTES = 8;   // selNext, child, next, prev
 constexpr size_t KIND_TAIL_BYTES = 16;   // fixed-part bytes 40..55
 constexpr size_t TEXT_SLACK_BYTES = 4;   // after a text's bytes
 constexpr size_t POINT_SLACK_BYTES = 14; // after a point object's points
 
-bool isKnownKind(int kind) { return (kind >= ABC && kind <= SPLINE) || kind == GROUP; }
+// Where an unknown kind's kept bytes hold each stored piece.
+constexpr size_t KEPT_DESC_LINK = 0, KEPT_LINKS = 2, KEPT_TAIL = 10;
+static_assert(KEPT_TAIL + KIND_TAIL_BYTES == UNKNOWN_KIND_BYTES);
 
-enum class Outcome { Object, GroupEnd, Skipped, CutShort, OutOfMemory, NestedTooDeeply };
+// `Ended`: the record was cut short or of an impossible length, which ends the
+// reading at every level.
+enum class Outcome { Object, GroupEnd, Dropped, Ended, OutOfMemory, NestedTooDeeply };
+
+using DropReason = int DropCounts::*;
 
 ReadStatus statusOf(Outcome outcome) {
   return outcome == Outcome::OutOfMemory ? ReadStatus::OutOfMemory : ReadStatus::NestedTooDeeply;
@@ -24,13 +32,15 @@ ReadStatus statusOf(Outcome outcome) {
 struct TailExtent {
   size_t extension = 0; // text or point bytes
   size_t slack = 0;     // unused bytes after them
-  bool cutShort = false;
-  bool unusable = false;
+  bool impossible = false;
+  DropReason unusable = nullptr; // why a record of known length is dropped
 };
 
 class RecordReader {
 public:
   RecordReader(ByteReader& in, bool version13) : in_(in), version13_(version13) {}
+
+  const DropCounts& dropped() const { return dropped_; }
 
   // Reads one level of records and links them after `position` (see readObjects).
   // On failure frees what this level linked and clears position's link.
@@ -40,11 +50,14 @@ public:
     while (!in_.atEnd()) {
       DrawObject* obj = nullptr;
       Outcome outcome = readRecord(depth, obj);
-      if (outcome == Outcome::GroupEnd)
+      if (outcome == Outcome::GroupEnd) {
+        if (depth == 0 && !in_.atEnd())
+          drop(&DropCounts::strayGroupEnd);
         break;
-      if (outcome == Outcome::Skipped)
+      }
+      if (outcome == Outcome::Dropped)
         continue;
-      if (outcome == Outcome::CutShort) {
+      if (outcome == Outcome::Ended) {
         in_.skipToEnd(); // ends every enclosing level too
         break;
       }
@@ -69,23 +82,33 @@ public:
   }
 
 private:
+  Outcome drop(DropReason reason) {
+    ++(dropped_.*reason);
+    return Outcome::Dropped;
+  }
+  Outcome end(DropReason reason) {
+    ++(dropped_.*reason);
+    return Outcome::Ended;
+  }
+
   Outcome readRecord(int depth, DrawObject*& result) {
     if (in_.remaining() < 2)
-      return Outcome::CutShort;
+      return end(&DropCounts::cutShort);
     DrawObject fields{};
     fields.kind = in_.i16();
     if (fields.kind == GROUP_END)
       return Outcome::GroupEnd;
     if (in_.remaining() < STYLE_BYTES + (version13_ ? 0 : DESC_FIELD_BYTES))
-      return Outcome::CutShort;
+      return end(&DropCounts::cutShort);
     readStyle(fields);
 
+    uint8_t kept[UNKNOWN_KIND_BYTES] = {}; // used by an unknown kind only
     char* desc = nullptr;
     if (!version13_) {
       uint16_t descLength = in_.u16();
-      in_.skip(2);
+      in_.bytes(kept + KEPT_DESC_LINK, 2);
       if (in_.remaining() < size_t{descLength} + LINK_WORDS_BYTES + KIND_TAIL_BYTES)
-        return Outcome::CutShort;
+        return end(&DropCounts::cutShort);
       if (descLength > 0) {
         desc = static_cast<char*>(heapAllocZeroed(descLength));
         if (!desc)
@@ -95,25 +118,27 @@ private:
         fields.descLength = descLength;
       }
     } else if (in_.remaining() < LINK_WORDS_BYTES + KIND_TAIL_BYTES) {
-      return Outcome::CutShort;
+      return end(&DropCounts::cutShort);
     }
-    in_.skip(LINK_WORDS_BYTES);
+    in_.bytes(kept + KEPT_LINKS, LINK_WORDS_BYTES);
 
-    Outcome outcome = readBody(fields, desc, depth, result);
+    Outcome outcome = readBody(fields, desc, kept, depth, result);
     heapFree(desc); // null once the object took it
     return outcome;
   }
 
   // Reads the kind tail and what follows it, allocates the object and, for a
   // group, its children. The object takes `desc` (which becomes null) once it
-  // exists.
-  Outcome readBody(DrawObject& fields, char*& desc, int depth, DrawObject*& result) {
-    TailExtent extent = readTailFields(fields);
-    if (extent.cutShort || in_.remaining() < extent.extension + extent.slack)
-      return Outcome::CutShort;
-    if (extent.unusable || !isKnownKind(fields.kind)) {
+  // exists; an unknown kind takes a copy of `kept`.
+  Outcome readBody(DrawObject& fields, char*& desc, uint8_t* kept, int depth, DrawObject*& result) {
+    TailExtent extent = readTail(fields, kept + KEPT_TAIL);
+    if (extent.impossible)
+      return end(&DropCounts::impossibleLength);
+    if (in_.remaining() < extent.extension + extent.slack)
+      return end(&DropCounts::cutShort);
+    if (extent.unusable) {
       in_.skip(extent.extension + extent.slack);
-      return Outcome::Skipped;
+      return drop(extent.unusable);
     }
     if (fields.kind == GROUP && depth >= MAX_GROUP_DEPTH)
       return Outcome::NestedTooDeeply;
@@ -126,6 +151,8 @@ private:
     obj->desc = desc;
     desc = nullptr;
     result = obj;
+    if (isUnknownKind(obj->kind))
+      std::memcpy(obj->keptBytes(), kept, UNKNOWN_KIND_BYTES);
     readExtension(obj);
     in_.skip(extent.slack);
     if (obj->kind == GROUP)
@@ -141,7 +168,7 @@ private:
     freeObject(group); // frees its description too
     result = nullptr;
     if (status == ReadStatus::Ok)
-      return Outcome::Skipped; // a group without children
+      return drop(&DropCounts::emptyGroup);
     return status == ReadStatus::OutOfMemory ? Outcome::OutOfMemory : Outcome::NestedTooDeeply;
   }
 
@@ -159,9 +186,9 @@ private:
     f.bkMode = in_.i16();
   }
 
-  // Reads the named fields of the 16-byte kind tail; the caller has checked
-  // that 16 bytes remain.
-  TailExtent readTailFields(DrawObject& f) {
+  // Reads the 16-byte kind tail: its named fields, or for an unknown kind its
+  // bytes into `keptTail`. The caller has checked that 16 bytes remain.
+  TailExtent readTail(DrawObject& f, uint8_t* keptTail) {
     TailExtent extent;
     switch (f.kind) {
     case ABC:
@@ -173,7 +200,8 @@ private:
       f.escapement = in_.i16();
       extent.extension = f.textLength;
       extent.slack = TEXT_SLACK_BYTES;
-      extent.unusable = f.textLength == 0;
+      if (f.textLength == 0)
+        extent.unusable = &DropCounts::emptyText;
       break;
     case LINE:
       f.x1 = in_.i16();
@@ -200,13 +228,21 @@ private:
     case UNPOLY:
     case SPLINE:
       f.pointCount = in_.i16();
-      extent.cutShort = f.pointCount < 0; // its length cannot be known
+      extent.impossible = f.pointCount < 0; // its length cannot be known
       extent.extension = 4 * static_cast<size_t>(f.pointCount < 0 ? 0 : f.pointCount);
       extent.slack = POINT_SLACK_BYTES;
-      extent.unusable = f.pointCount < 2;
+      if (f.pointCount < 2)
+        extent.unusable = &DropCounts::tooFewPoints;
+      break;
+    case LIST_HEAD:
+      extent.slack = KIND_TAIL_BYTES;
+      extent.unusable = &DropCounts::sentinelKind;
       break;
     default:
-      extent.slack = KIND_TAIL_BYTES;
+      if (isUnknownKind(f.kind))
+        in_.bytes(keptTail, KIND_TAIL_BYTES);
+      else
+        extent.slack = KIND_TAIL_BYTES; // BOX, CRVBOX, ELLIPSE, GROUP: no tail fields
       break;
     }
     return extent;
@@ -227,6 +263,7 @@ private:
 
   ByteReader& in_;
   bool version13_;
+  DropCounts dropped_;
 };
 
 void writeStyle(const DrawObject* obj, ByteWriter& out) {
@@ -277,7 +314,10 @@ void writeTailAndExtension(const DrawObject* obj, ByteWriter& out) {
     out.zeros(POINT_SLACK_BYTES);
     break;
   default:
-    out.zeros(KIND_TAIL_BYTES);
+    if (isUnknownKind(obj->kind))
+      out.bytes(obj->keptBytes() + KEPT_TAIL, KIND_TAIL_BYTES);
+    else
+      out.zeros(KIND_TAIL_BYTES);
     break;
   }
 }
@@ -291,24 +331,33 @@ ReadResult readObjects(DrawObject* position, bool childMode, ByteReader& in, boo
   DrawObject* savedSelNext = position->selNext;
   DrawObject* savedChild = position->child;
   DrawObject* last = nullptr;
-  ReadStatus status = RecordReader(in, version13).readLevel(position, childMode, 0, last);
+  RecordReader reader(in, version13);
+  ReadStatus status = reader.readLevel(position, childMode, 0, last);
   if (status != ReadStatus::Ok) {
     position->next = savedNext;
     position->selNext = savedSelNext;
     position->child = savedChild;
-    return {status, nullptr};
+    return {status, nullptr, {}};
   }
-  return {status, last};
+  return {status, last, reader.dropped()};
 }
 
 void writeObjectRecord(const DrawObject* obj, ByteWriter& out) {
+  // An unknown kind gets back the link words it came with; ours are written as zeros.
+  const uint8_t* kept = isUnknownKind(obj->kind) ? obj->keptBytes() : nullptr;
   out.i16(obj->kind);
   writeStyle(obj, out);
   uint16_t descLength = storedDescLength(obj);
   out.u16(descLength);
-  out.u16(0);
+  if (kept)
+    out.bytes(kept + KEPT_DESC_LINK, 2);
+  else
+    out.u16(0);
   out.bytes(obj->desc, descLength);
-  out.zeros(LINK_WORDS_BYTES);
+  if (kept)
+    out.bytes(kept + KEPT_LINKS, LINK_WORDS_BYTES);
+  else
+    out.zeros(LINK_WORDS_BYTES);
   writeTailAndExtension(obj, out);
   if (obj->kind == GROUP) {
     writeObjects(obj->child, out);
@@ -324,7 +373,7 @@ void writeObjects(const DrawObject* first, ByteWriter& out) {
 size_t objectRecordsSize(const DrawObject* first) {
   size_t total = 0;
   for (const DrawObject* obj = first; obj; obj = obj->next) {
-    total += RECORD_HEADER_BYTES + storedDescLength(obj) + variableBytes(obj);
+    total += RECORD_HEADER_BYTES + storedDescLength(obj) + storedExtensionBytes(obj);
     if (obj->kind == GROUP)
       total += objectRecordsSize(obj->child) + GROUP_END_BYTES;
   }

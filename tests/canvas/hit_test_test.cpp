@@ -24,6 +24,12 @@ TEST_F(HitTest, ProbeFollowsWhatIsDrawn) {
   text->bounds = {10, 10, 100, 40};
   DrawObject* line = makeLine(10, 10, 100, 100);
   DrawObject* polyline = makePoly(UNPOLY, {{10, 10}, {100, 10}, {100, 100}});
+  // Bounds as a file may store them, right to left and bottom to top.
+  DrawObject* reversedBox = makeBox(10, 10, 100, 100);
+  reversedBox->bounds = {100, 100, 10, 10};
+  DrawObject* reversedText = makeText("ab");
+  reversedText->bounds = {100, 40, 10, 10};
+  DrawObject* unknown = makeBox(10, 10, 100, 100, 0, 99); // a newer program's kind
   struct Row {
     const char* name;
     DrawObject* obj;
@@ -40,6 +46,10 @@ TEST_F(HitTest, ProbeFollowsWhatIsDrawn) {
       {"line off its stroke", line, 70, 30, false},
       {"open polyline: never its inside", polyline, 60, 40, false},
       {"open polyline on its line", polyline, 98, 60, true},
+      {"filled box stored right to left, inside", reversedBox, 50, 50, true},
+      {"text stored bottom to top, inside", reversedText, 50, 20, true},
+      {"unknown kind, inside its bounds", unknown, 50, 50, false},
+      {"unknown kind, on its edge", unknown, 10, 50, false},
   };
   for (const Row& r : rows) {
     Bounds16 bounds = r.obj->bounds;
@@ -49,7 +59,8 @@ TEST_F(HitTest, ProbeFollowsWhatIsDrawn) {
     EXPECT_EQ(r.obj->penWidth, penWidth) << r.name << ": the probe puts the pen back";
     EXPECT_EQ(r.obj->brushStyle, brushStyle) << r.name;
   }
-  for (DrawObject* o : {hollowBox, hatched, text, line, polyline})
+  for (DrawObject* o :
+       {hollowBox, hatched, text, line, polyline, reversedBox, reversedText, unknown})
     freeObject(o);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -62,7 +63,8 @@ TEST_F(QlrtoolTest, InfoPrintsTheDrawingAsJson) {
                                             .word(0)
                                             .word(8)
                                             .word(8) +
-                                        groupEnd() + boxRecord({1, 2, 3, 4}, "", false, LINE));
+                                        groupEnd() + boxRecord({1, 2, 3, 4}, "", false, LINE) +
+                                        unknownRecord(99, "newer"));
 
   ToolRun run = qlrtool("info " + path);
   EXPECT_EQ(run.status, 0);
@@ -92,6 +94,15 @@ TEST_F(QlrtoolTest, InfoPrintsTheDrawingAsJson) {
     "minorGridY": 5,
     "showGrid": -1,
     "snapToGrid": 0
+  },
+  "dropped": {
+    "cutShort": 0,
+    "impossibleLength": 0,
+    "sentinelKind": 0,
+    "emptyText": 0,
+    "tooFewPoints": 0,
+    "emptyGroup": 0,
+    "strayGroupEnd": 0
   },
   "objects": [
     {
@@ -147,10 +158,68 @@ TEST_F(QlrtoolTest, InfoPrintsTheDrawingAsJson) {
       "y2": 0,
       "arrowFlags": 0,
       "arrowStyle": 0
+    },
+    {
+      "kind": 99,
+      "bounds": [40, 30, 20, 10],
+      )" + style + R"(
+      "desc": "newer"
     }
   ]
 }
 )");
+}
+
+// A file with an object of a newer kind, a text the reader cannot use and a
+// record cut short at its end.
+Bytes damagedDrawing() {
+  return preambleBytes() + unknownRecord(99) + textRecord("", false, 0) + boxRecord({1, 2, 3, 4}) +
+         boxRecord({}).prefix(30);
+}
+
+TEST_F(QlrtoolTest, InfoCountsWhatTheReaderDropped) {
+  ToolRun run = qlrtool("info " + write("damaged.qlr", damagedDrawing()));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find(R"("dropped": {
+    "cutShort": 1,
+    "impossibleLength": 0,
+    "sentinelKind": 0,
+    "emptyText": 1,
+    "tooFewPoints": 0,)"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST_F(QlrtoolTest, UpgradeRefusesToDropRecordsUnlessLossy) {
+  std::string in = write("damaged.qlr", damagedDrawing());
+  std::string out = dir.file("out.qlr");
+  const std::string dropped = "qlrtool: " + in +
+                              ": 1 dropped (record cut short at the end of the file)\n"
+                              "qlrtool: " +
+                              in + ": 1 dropped (text of length 0)\n";
+
+  for (const std::string& target : {out, in}) {
+    SCOPED_TRACE(target);
+    ToolRun refused = qlrtool("upgrade " + in + " " + target);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, dropped + "qlrtool: " + target +
+                               " not written: it would lose what was dropped (--lossy writes "
+                               "it anyway)\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_EQ(contents(in), damagedDrawing().str());
+
+  ToolRun lossy = qlrtool("upgrade " + in + " " + out + " --lossy");
+  EXPECT_EQ(lossy.status, 0);
+  EXPECT_EQ(lossy.err, dropped);
+  ToolRun info = qlrtool("info " + out);
+  EXPECT_NE(info.out.find(R"("cutShort": 0,)"), std::string::npos);
+  EXPECT_NE(info.out.find(R"("emptyText": 0,)"), std::string::npos);
+  EXPECT_NE(info.out.find(R"("kind": 99,)"), std::string::npos);
+  // The newer record comes back byte for byte, right after the preamble.
+  EXPECT_EQ(contents(out).substr(DRAWING_PREAMBLE_BYTES, RECORD_HEADER_BYTES),
+            unknownRecord(99).str());
 }
 
 TEST_F(QlrtoolTest, UpgradeRewritesAVersion13DrawingAsVersion14) {
@@ -177,6 +246,8 @@ TEST_F(QlrtoolTest, UpgradeRewritesAVersion13DrawingAsVersion14) {
 TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
   std::string drawing = write("ok.qlr", preambleBytes());
   std::string junk = write("junk.qlr", Bytes().raw("not a drawing at all, not even close to one"));
+  std::string cut = write("cut.qlr", preambleBytes().prefix(30));
+  std::string jpg = dir.file("out.jpg");
   std::string missing = dir.file("missing.qlr");
   std::string noFolder = dir.file("none/out.qlr");
   struct Case {
@@ -186,12 +257,23 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
   } cases[] = {
       {"info " + missing, 1, "qlrtool: Cannot open file " + missing + "\n"},
       {"info " + junk, 1, "qlrtool: " + junk + " NOT a Valid Quillora File\n"},
+      {"info " + cut, 1, "qlrtool: " + cut + " is cut short\n"},
       {"upgrade " + missing + " " + drawing, 1, "qlrtool: Cannot open file " + missing + "\n"},
       {"upgrade " + drawing + " " + noFolder, 1, "qlrtool: Cannot create file " + noFolder + "\n"},
       {"", 2, "qlrtool: no command given\n"},
       {"frobnicate " + drawing, 2, "qlrtool: unknown command\n"},
       {"info", 2, "qlrtool: wrong number of operands\n"},
       {"upgrade " + drawing, 2, "qlrtool: wrong number of operands\n"},
+      {"upgrade " + drawing + " " + noFolder + " --fast", 2,
+       "qlrtool: upgrade: unknown option '--fast' (--lossy)\n"},
+      {"render " + drawing + " " + jpg, 2,
+       "qlrtool: render: cannot write '.jpg' files: OUT must end in .png\n"},
+      {"render " + drawing + " " + dir.file("out"), 2,
+       "qlrtool: render: " + dir.file("out") + " has no extension: OUT must end in .png\n"},
+      {"render " + drawing + " " + dir.file("out.png") + " --zoom 33", 2,
+       "qlrtool: render: --zoom 33: use 25, 50, 100, 200 or 400\n"},
+      {"render " + drawing + " " + dir.file("out.png") + " --grid --zoom", 2,
+       "qlrtool: render: --zoom needs a value: use 25, 50, 100, 200 or 400\n"},
       {"info " + drawing, 0, ""},
   };
   for (const Case& c : cases) {
@@ -204,12 +286,13 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
     }
   }
   EXPECT_EQ(contents(drawing), preambleBytes().str()) << "a failed upgrade touched its input";
+  EXPECT_FALSE(std::filesystem::exists(jpg));
 }
 
 TEST_F(QlrtoolTest, HelpExplainsEveryCommand) {
   ToolRun help = qlrtool("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"info FILE", "upgrade IN OUT", "Exit status"})
+  for (const char* text : {"info FILE", "upgrade IN OUT [--lossy]", "Exit status"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   ToolRun infoHelp = qlrtool("info --help");
   EXPECT_EQ(infoHelp.status, 0);

@@ -40,8 +40,13 @@ TEST_F(ObjectListTest, NewObjectIsZeroFilledAndSizedByKind) {
     int16_t pointCount;
     size_t variable;
   } cases[] = {
-      {SPLINE, 3, 0, 3, 12}, {ABC, 6, 6, 0, 6},   {POLY, 2, 0, 2, 8},
-      {BOX, 99, 0, 0, 0},    {GROUP, 5, 0, 0, 0}, {LIST_HEAD, 0, 0, 0, 0},
+      {SPLINE, 3, 0, 3, 12},
+      {ABC, 6, 6, 0, 6},
+      {POLY, 2, 0, 2, 8},
+      {BOX, 99, 0, 0, 0},
+      {GROUP, 5, 0, 0, 0},
+      {LIST_HEAD, 0, 0, 0, 0},
+      {99, 5, 0, 0, UNKNOWN_KIND_BYTES}, // an unknown kind's kept bytes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -111,6 +116,14 @@ TEST_F(ObjectListTest, CopyObjectCopiesBytesAndDescriptionButKeepsLinks) {
   EXPECT_EQ(text->textLength, 6);
   EXPECT_EQ(std::memcmp(text->text(), "ab\r\nc", 6), 0);
   freeObject(text);
+
+  DrawObject* unknown = newObject(300, 0);
+  for (size_t i = 0; i < UNKNOWN_KIND_BYTES; ++i)
+    unknown->keptBytes()[i] = uint8_t(i + 1);
+  DrawObject* unknownCopy = copyObject(unknown);
+  EXPECT_EQ(std::memcmp(unknownCopy->keptBytes(), unknown->keptBytes(), UNKNOWN_KIND_BYTES), 0);
+  freeObject(unknownCopy);
+  freeObject(unknown);
   copy->child = nullptr;
   freeObject(copy);
 
@@ -226,6 +239,11 @@ TEST_F(ObjectListTest, ChainBounds) {
   DrawObject* flat = makePoly(UNPOLY, {{60, 70}, {90, 70}});
   box5->selNext = flat;
   EXPECT_EQ(chainBounds(box5), (RECT{10, 10, 90, 70}));
+
+  // Bounds stored right to left and bottom to top count as their box.
+  DrawObject* reversed = makeBox(120, 90, 100, -5, 2);
+  flat->selNext = reversed;
+  EXPECT_EQ(chainBounds(box5), (RECT{10, -6, 121, 91}));
   freeObjects(box5, Links::SEL_NEXT);
   freeObject(group);
 }
@@ -258,7 +276,13 @@ TEST_F(ObjectListTest, BoundsTouchRectCountsEdgesAndNormalises) {
   EXPECT_TRUE(boundsOverlap(box, other));
   other->bounds.left = 21;
   EXPECT_FALSE(boundsOverlap(box, other));
-  freeObjects(chain({box, other}), Links::NEXT);
+
+  // The object's own bounds as a file may store them: right before left.
+  DrawObject* reversed = makeBox(20, 20, 10, 10);
+  for (const Case& c : cases)
+    EXPECT_EQ(boundsTouchRect(reversed, c.rect), c.touches) << "reversed " << c.rect.left;
+  EXPECT_EQ(reversed->bounds, (Bounds16{20, 20, 10, 10})) << "the stored words stay";
+  freeObjects(chain({box, other, reversed}), Links::NEXT);
 }
 
 TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
@@ -268,6 +292,9 @@ TEST_F(ObjectListTest, ChainByteSizeMatchesClipboardLayout) {
   setDescription(text, "abc");
   group->selNext = text;
   EXPECT_EQ(chainByteSize(group), 182u + 56 + 4 + 6);
+  // An unknown kind's kept bytes are part of its 56-byte fixed part.
+  text->selNext = newObject(99, 0);
+  EXPECT_EQ(chainByteSize(group), 182u + 56 + 4 + 6 + 56);
   freeObjects(group, Links::SEL_NEXT);
 }
 

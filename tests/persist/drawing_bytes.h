@@ -111,3 +111,13 @@ inline Bytes groupRecord(bool v13 = false) {
 }
 
 inline Bytes groupEnd() { return Bytes().word(GROUP_END); }
+
+// A record of a kind this program does not know: its fixed part only, bounds
+// stored right to left and bottom to top, and a kind tail of which every byte
+// differs.
+inline Bytes unknownRecord(int kind, std::string_view desc = "", bool v13 = false) {
+  Bytes b = recordHead(kind, {40, 30, 20, 10}, desc, v13);
+  for (int i = 0; i < 16; ++i)
+    b.data.push_back(static_cast<uint8_t>(0xA0 + i));
+  return b;
+}

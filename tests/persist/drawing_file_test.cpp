@@ -129,6 +129,10 @@ TEST_F(DrawingFileTest, LoadFailuresSayWhyOnceAndChangeNothing) {
   std::string missing = dir.file("missing.qlr");
   std::string shortFile = dir.file("short.qlr");
   writeFile(shortFile, preambleBytes().cut(1));
+  std::string shortHeader = dir.file("short_header.qlr");
+  writeFile(shortHeader, preambleBytes("Quillora v1.3").prefix(DRAWING_TAG_BYTES));
+  std::string shortTag = dir.file("short_tag.qlr");
+  writeFile(shortTag, preambleBytes().prefix(DRAWING_TAG_BYTES - 1));
   std::string otherTag = dir.file("other.qlr");
   writeFile(otherTag, preambleBytes("Quillora v1.5") + boxRecord({}));
   std::string deep = dir.file("deep.qlr");
@@ -144,7 +148,9 @@ TEST_F(DrawingFileTest, LoadFailuresSayWhyOnceAndChangeNothing) {
   } cases[] = {
       {missing, FileStatus::CANNOT_OPEN, "Cannot open file " + missing},
       {dir.path().string(), FileStatus::CANNOT_OPEN, "Cannot open file " + dir.path().string()},
-      {shortFile, FileStatus::NOT_A_DRAWING, shortFile + " NOT a Valid Quillora File"},
+      {shortFile, FileStatus::CUT_SHORT, shortFile + " is cut short"},
+      {shortHeader, FileStatus::CUT_SHORT, shortHeader + " is cut short"},
+      {shortTag, FileStatus::NOT_A_DRAWING, shortTag + " NOT a Valid Quillora File"},
       {otherTag, FileStatus::NOT_A_DRAWING, otherTag + " NOT a Valid Quillora File"},
       {deep, FileStatus::NESTED_TOO_DEEPLY, deep + " has groups nested too deeply"},
   };
@@ -158,6 +164,19 @@ TEST_F(DrawingFileTest, LoadFailuresSayWhyOnceAndChangeNothing) {
     EXPECT_TRUE(keptPrevious());
     EXPECT_EQ(doc.settings.showGrid, -1);
   }
+}
+
+// What the reader leaves out reaches the caller; loading goes on without a word.
+TEST_F(DrawingFileTest, LoadCountsWhatWasDroppedAndKeepsUnknownKinds) {
+  std::string path = dir.file("damaged.qlr");
+  writeFile(path, preambleBytes() + unknownRecord(40) + textRecord("", false, 0) + groupRecord() +
+                      groupEnd() + boxRecord({1, 2, 3, 4}) + boxRecord({}).prefix(30));
+  LoadResult result = load(path);
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.dropped, (DropCounts{.cutShort = 1, .emptyText = 1, .emptyGroup = 1}));
+  EXPECT_TRUE(fileMessages(result).empty());
+  EXPECT_EQ(listShape(doc.drawingHead->next), "KIND40 BOX");
+  EXPECT_EQ(doc.drawingTail->kind, BOX);
 }
 
 TEST_F(DrawingFileTest, RunningOutOfMemoryFailsSilentlyAndChangesNothing) {

@@ -8,13 +8,22 @@
 #include <string>
 
 #include "model/draw_object.h"
+#include "persist/object_records.h"
 
-inline const char* kindLabel(int kind) {
+inline void PrintTo(const DropCounts& d, std::ostream* os) {
+  *os << "{cutShort " << d.cutShort << ", impossibleLength " << d.impossibleLength
+      << ", sentinelKind " << d.sentinelKind << ", emptyText " << d.emptyText << ", tooFewPoints "
+      << d.tooFewPoints << ", emptyGroup " << d.emptyGroup << ", strayGroupEnd " << d.strayGroupEnd
+      << "}";
+}
+
+// The kind's name, or "KIND" and its number for a code that names no kind.
+inline std::string kindLabel(int kind) {
   static const char* const names[] = {"?",     "ABC",   "LINE", "BOX",  "CRVBOX", "ELLIPSE",
                                       "CURVE", "SLICE", "PIE",  "POLY", "UNPOLY", "SPLINE"};
   if (kind >= ABC && kind <= SPLINE)
     return names[kind];
-  return kind == GROUP ? "GROUP" : "?";
+  return kind == GROUP ? "GROUP" : "KIND" + std::to_string(kind);
 }
 
 inline std::string listShape(const DrawObject* first) {
@@ -75,7 +84,8 @@ inline void expectSameObject(const DrawObject* a, const DrawObject* b) {
   EXPECT_EQ(a->ellipse, b->ellipse);
   EXPECT_EQ(a->pointCount, b->pointCount);
   if (a->kind == b->kind && variableBytes(a) == variableBytes(b)) {
-    EXPECT_EQ(std::memcmp(a->text(), b->text(), variableBytes(a)), 0) << "text or points differ";
+    EXPECT_EQ(std::memcmp(a->text(), b->text(), variableBytes(a)), 0)
+        << "text, points or kept bytes differ";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,9 @@ TEST_F(ObjectRecordsTest, Version13RecordsReadWithoutDescriptions) {
   expectReaderLinks(head->next, head);
 }
 
-// Damaged and hostile inputs: the reader keeps what came before the damage.
-TEST_F(ObjectRecordsTest, MalformedInputsKeepWhatCameBeforeTheDamage) {
+// Damaged and hostile inputs: the reader keeps what came before the damage and
+// counts what it leaves out.
+TEST_F(ObjectRecordsTest, MalformedInputsKeepWhatCameBeforeTheDamageAndCountTheRest) {
   const Bytes box = boxRecord({0, 0, 5, 5});
   Bytes nested;
   std::string nestedShape = "BOX";
@@ -116,38 +118,69 @@ TEST_F(ObjectRecordsTest, MalformedInputsKeepWhatCameBeforeTheDamage) {
     const char* name;
     Bytes bytes;
     std::string shape;
+    DropCounts dropped;
   } cases[] = {
-      {"empty input", Bytes(), ""},
-      {"one stray byte", box + Bytes().raw("x"), "BOX"},
-      {"record cut in its fixed part", box + box.prefix(20), "BOX"},
-      {"record cut in its description", box + boxRecord({1, 1, 2, 2}, "long text").cut(30), "BOX"},
-      {"record cut in its points", box + pointRecord(POLY, {{1, 1}, {2, 2}, {3, 3}}).cut(20),
-       "BOX"},
-      {"record cut in its text slack", box + textRecord("abc").cut(1), "BOX"},
-      {"description longer than the input", box + recordHead(BOX, {}, "", false, 0xFFFF) + box,
-       "BOX"},
-      {"text longer than the input", box + textRecord("", false, 0xFFFF), "BOX"},
-      {"point count longer than the input", box + pointRecord(SPLINE, {}, false, 32767), "BOX"},
-      {"negative point count", box + pointRecord(POLY, {{1, 1}}, false, -1) + box, "BOX"},
-      {"point object with one point is skipped", pointRecord(UNPOLY, {{1, 1}}) + box, "BOX"},
-      {"text without bytes is skipped", textRecord("", false, 0) + box, "BOX"},
-      {"unknown kinds are skipped",
-       boxRecord({}, "d", false, 99) + boxRecord({}, "", false, LIST_HEAD) +
-           boxRecord({}, "", false, 0) + box,
-       "BOX"},
-      {"GROUP_END at the top level ends reading", box + groupEnd() + box, "BOX"},
-      {"missing GROUP_END", groupRecord() + box + groupRecord() + box, "GROUP(BOX GROUP(BOX))"},
-      {"group without children is dropped", groupRecord() + groupEnd() + box + groupRecord(),
-       "BOX"},
-      {"group cut short keeps the children before the cut", groupRecord() + box + box.prefix(40),
-       "GROUP(BOX)"},
-      {"deepest nesting allowed", nested, nestedShape},
+      {"empty input", Bytes(), "", {}},
+      {"one stray byte", box + Bytes().raw("x"), "BOX", {.cutShort = 1}},
+      {"record cut in its fixed part", box + box.prefix(20), "BOX", {.cutShort = 1}},
+      {"record cut in its description",
+       box + boxRecord({1, 1, 2, 2}, "long text").cut(30),
+       "BOX",
+       {.cutShort = 1}},
+      {"record cut in its points",
+       box + pointRecord(POLY, {{1, 1}, {2, 2}, {3, 3}}).cut(20),
+       "BOX",
+       {.cutShort = 1}},
+      {"record cut in its text slack", box + textRecord("abc").cut(1), "BOX", {.cutShort = 1}},
+      {"unknown kind cut in its tail", box + unknownRecord(99).cut(1), "BOX", {.cutShort = 1}},
+      {"description longer than the input",
+       box + recordHead(BOX, {}, "", false, 0xFFFF) + box,
+       "BOX",
+       {.cutShort = 1}},
+      {"text longer than the input", box + textRecord("", false, 0xFFFF), "BOX", {.cutShort = 1}},
+      {"point count longer than the input",
+       box + pointRecord(SPLINE, {}, false, 32767),
+       "BOX",
+       {.cutShort = 1}},
+      {"negative point count ends reading",
+       box + pointRecord(POLY, {{1, 1}}, false, -1) + box,
+       "BOX",
+       {.impossibleLength = 1}},
+      {"point objects with fewer than two points are dropped",
+       pointRecord(UNPOLY, {{1, 1}}) + box + pointRecord(SPLINE, {}),
+       "BOX",
+       {.tooFewPoints = 2}},
+      {"text without bytes is dropped", textRecord("", false, 0) + box, "BOX", {.emptyText = 1}},
+      {"records of the sentinel's code are dropped",
+       boxRecord({}, "d", false, LIST_HEAD) + box + boxRecord({}, "", false, LIST_HEAD),
+       "BOX",
+       {.sentinelKind = 2}},
+      {"GROUP_END at the top level ends reading",
+       box + groupEnd() + box,
+       "BOX",
+       {.strayGroupEnd = 1}},
+      {"GROUP_END at the very end loses nothing", box + groupEnd(), "BOX", {}},
+      {"missing GROUP_END", groupRecord() + box + groupRecord() + box, "GROUP(BOX GROUP(BOX))", {}},
+      {"group without children is dropped",
+       groupRecord() + groupEnd() + box + groupRecord(),
+       "BOX",
+       {.emptyGroup = 2}},
+      {"group whose only child is dropped goes too",
+       groupRecord() + textRecord("", false, 0) + groupEnd() + box,
+       "BOX",
+       {.emptyText = 1, .emptyGroup = 1}},
+      {"group cut short keeps the children before the cut",
+       groupRecord() + box + box.prefix(40),
+       "GROUP(BOX)",
+       {.cutShort = 1}},
+      {"deepest nesting allowed", nested, nestedShape, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReadResult result = read(c.bytes.data);
     ASSERT_EQ(result.status, ReadStatus::Ok);
     EXPECT_EQ(listShape(head->next), c.shape);
+    EXPECT_EQ(result.dropped, c.dropped);
     const DrawObject* last = head;
     while (last->next)
       last = last->next;
@@ -156,6 +189,38 @@ TEST_F(ObjectRecordsTest, MalformedInputsKeepWhatCameBeforeTheDamage) {
     freeObjects(head->next, Links::NEXT);
     head->next = nullptr;
   }
+}
+
+// Records from a newer program: kept whole, in groups too, and written back
+// exactly as they came, link words and kind tail included.
+TEST_F(ObjectRecordsTest, UnknownKindsAreKeptAndWrittenBackByteForByte) {
+  Bytes group = groupRecord();
+  std::fill(group.data.begin() + 30, group.data.begin() + 40, 0); // our writer's zero link words
+  Bytes bytes = unknownRecord(99, "from a newer program") + unknownRecord(0) + unknownRecord(-1) +
+                group + unknownRecord(12) + groupEnd() + unknownRecord(252) + unknownRecord(300);
+
+  ReadResult result = read(bytes.data);
+  ASSERT_EQ(result.status, ReadStatus::Ok);
+  EXPECT_EQ(result.dropped, DropCounts{});
+  EXPECT_EQ(listShape(head->next), "KIND99 KIND0 KIND-1 GROUP(KIND12) KIND252 KIND300");
+  EXPECT_EQ(head->next->bounds, (Bounds16{40, 30, 20, 10})) << "stored words, not normalised";
+  EXPECT_STREQ(head->next->desc, "from a newer program");
+  expectReaderLinks(head->next, head);
+  EXPECT_EQ(recordsOf(head->next), bytes.data);
+  freeObjects(head->next, Links::NEXT);
+  head->next = nullptr;
+
+  // From a version 1.3 file: written with an empty description, the rest as read.
+  Bytes old = unknownRecord(77, "", true);
+  ASSERT_EQ(read(old.data, true).status, ReadStatus::Ok);
+  std::vector<uint8_t> written = recordsOf(head->next);
+  ASSERT_EQ(written.size(), size_t(RECORD_HEADER_BYTES));
+  EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 28),
+            std::vector<uint8_t>(old.data.begin(), old.data.begin() + 28));
+  EXPECT_EQ(std::vector<uint8_t>(written.begin() + 28, written.begin() + 32),
+            std::vector<uint8_t>(4, 0));
+  EXPECT_EQ(std::vector<uint8_t>(written.begin() + 32, written.end()),
+            std::vector<uint8_t>(old.data.begin() + 28, old.data.end()));
 }
 
 TEST_F(ObjectRecordsTest, DescriptionsAndTextsAlwaysEndInNul) {

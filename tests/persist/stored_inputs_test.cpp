@@ -50,9 +50,12 @@ TEST(StoredInputsTest, SeedsAreValidDrawings) {
   for (const fs::path& file : seeds) {
     SCOPED_TRACE(file.filename().string());
     std::vector<uint8_t> bytes = contents(file);
+    checkDrawingReader(bytes.data(), bytes.size()); // aborts on a broken promise
     DrawingPreamble preamble;
-    DrawObject* head = readDrawingImage(bytes.data(), bytes.size(), preamble);
+    DropCounts dropped;
+    DrawObject* head = readDrawingImage(bytes.data(), bytes.size(), preamble, &dropped);
     ASSERT_NE(head, nullptr);
+    EXPECT_EQ(dropped.total(), 0);
     if (!preamble.version13) { // all of a current file is read
       EXPECT_EQ(drawingImageOf(preamble.settings, head->next), bytes);
     }
@@ -71,6 +74,15 @@ void writeSeed(const std::string& name, DrawObject* first) {
   freeObjects(first, Links::NEXT);
 }
 
+// An object of a kind this program does not know, every kept byte set.
+DrawObject* makeUnknown(int kind, int seed) {
+  DrawObject* obj = newObject(kind, 0);
+  for (size_t i = 0; i < UNKNOWN_KIND_BYTES; ++i)
+    obj->keptBytes()[i] = uint8_t(seed + i);
+  obj->bounds = {int16_t(seed + 50), int16_t(seed + 40), int16_t(seed), int16_t(seed + 10)};
+  return obj;
+}
+
 TEST(StoredInputsTest, WriteSeedsWhenAsked) {
   if (!std::getenv("QUILLORA_WRITE_SEEDS"))
     GTEST_SKIP() << "set QUILLORA_WRITE_SEEDS=1 to rewrite " << SEEDS;
@@ -86,6 +98,13 @@ TEST(StoredInputsTest, WriteSeedsWhenAsked) {
   writeSeed("nested_groups.qlr",
             makeGroup({makeGroup({makeGroup({sample::described(makeBox(1, 1, 4, 4), "deep")})}),
                        makeBox(0, 0, 2, 2, 1, CRVBOX)}));
+  writeSeed("unknown_kinds.qlr",
+            chain({described(makeUnknown(99, 1), "newer"), makeBox(0, 0, 9, 9),
+                   makeGroup({makeUnknown(0, 2), makeText("in a group")}), makeUnknown(-1, 3)}));
+  writeSeed("unknown_kinds_v13.qlr",
+            (preambleBytes("Quillora v1.3") + unknownRecord(12, "", true) + groupRecord(true) +
+             unknownRecord(300, "", true) + groupEnd() + textRecord("after", true))
+                .data);
   writeSeed("version13.qlr", (preambleBytes("Quillora v1.3") + textRecord("old", true) +
                               groupRecord(true) + boxRecord({1, 2, 3, 4}, "", true, ELLIPSE) +
                               pointRecord(UNPOLY, {{0, 0}, {5, 5}}, true) + groupEnd() +

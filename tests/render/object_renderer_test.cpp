@@ -150,6 +150,19 @@ TEST_F(RendererCulling, GroupsAreCulledWholeAndTheirChildrenOneByOne) {
   EXPECT_TRUE(drawsLike(painted(groups(), false), boxesAt({110, 140, 135})));
 }
 
+// A file may store bounds right to left or bottom to top; culling still finds
+// the box they span, so scrolling never makes such an object vanish.
+TEST_F(RendererCulling, BoundsStoredInReverseOrderAreCulledAsTheirBox) {
+  auto reversed = [](int left, int right) {
+    DrawObject* box = makeBox(left, 10, right, 20);
+    box->bounds = {int16_t(right), 20, int16_t(left), 10};
+    return box;
+  };
+  // One reaches into the view (100..131) from the left, one lies beyond it.
+  EXPECT_TRUE(drawsLike(painted(chain({reversed(90, 110), reversed(135, 150)}), true),
+                        painted(reversed(90, 110), false)));
+}
+
 TEST_F(Renderer, WalksFollowListOrSelectionOrder) {
   Style red{.penStyle = PS_NULL, .brushStyle = BS_SOLID, .brushColor = RED};
   Style blue{.penStyle = PS_NULL, .brushStyle = BS_SOLID, .brushColor = BLUE};
