@@ -99,7 +99,7 @@ TEST(StoredInputsTest, WriteSeedsWhenAsked) {
             makeGroup({makeGroup({makeGroup({sample::described(makeBox(1, 1, 4, 4), "deep")})}),
                        makeBox(0, 0, 2, 2, 1, CRVBOX)}));
   writeSeed("unknown_kinds.qlr",
-            chain({described(makeUnknown(99, 1), "newer"), makeBox(0, 0, 9, 9),
+            chain({sample::described(makeUnknown(99, 1), "newer"), makeBox(0, 0, 9, 9),
                    makeGroup({makeUnknown(0, 2), makeText("in a group")}), makeUnknown(-1, 3)}));
   writeSeed("unknown_kinds_v13.qlr",
             (preambleBytes("Quillora v1.3") + unknownRecord(12, "", true) + groupRecord(true) +
