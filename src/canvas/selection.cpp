@@ -84,6 +84,8 @@ DrawObject* selectArea(Document& doc, DrawObject* first, int x1, int y1, int x2,
   int sr = std::max(x1, x2), sb = std::max(y1, y2);
   DrawObject* added = nullptr;
   for (DrawObject* obj = first; obj; obj = obj->next) {
+    if (isUnknownKind(obj->kind))
+      continue; // kept for the file's sake, never shown or picked up
     RECT e = selectionExtent(obj);
     if (sl <= e.left && e.right <= sr && st <= e.top && e.bottom <= sb && !isSelected(doc, obj)) {
       appendToChain(doc, obj);

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
@@ -62,7 +63,15 @@ bool writeRaster(const Document& doc, const char* path) {
 int runExportCommand(const CommandArgs& args) {
   Format format = formatOf(args[1]);
   if (format == Format::UNKNOWN) {
-    std::fprintf(stderr, "qlrtool: export: OUT must end in .svg, .pdf or .png\n");
+    std::string ext = std::filesystem::path(args[1]).extension().string();
+    if (ext.empty())
+      std::fprintf(stderr,
+                   "qlrtool: export: %s has no extension: OUT must end in .svg, .pdf or .png\n",
+                   args[1].c_str());
+    else
+      std::fprintf(stderr,
+                   "qlrtool: export: cannot write '%s' files: OUT must end in .svg, .pdf or .png\n",
+                   ext.c_str());
     return EXIT_USAGE;
   }
   LoadedDrawing drawing(args[0].c_str());

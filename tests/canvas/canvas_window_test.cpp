@@ -148,6 +148,17 @@ TEST_F(CanvasWindow, PressDecisionOrder) {
   EXPECT_EQ(editorState.mouseState, IDLE) << "an empty area selection selects nothing";
 }
 
+// A record of a kind a newer program wrote is kept in the drawing but never
+// shown: neither a click nor an area selection picks it up.
+TEST_F(CanvasWindow, ObjectsOfUnknownKindAreNeverPickedUp) {
+  add(makeBox(50, 50, 150, 150, 0, 99));
+  DrawObject* box = add(makeBox(60, 60, 80, 80));
+  clickAt(100, 100);
+  EXPECT_EQ(editorState.mouseState, IDLE);
+  dragFrom(40, 40, 200, 200);
+  EXPECT_EQ(selection(), std::vector<DrawObject*>{box});
+}
+
 TEST_F(CanvasWindow, ShiftClickAddsInDrawingOrderAndRestylesMarks) {
   DrawObject* below = add(makeBox(20, 200, 80, 260));
   DrawObject* poly = add(hollow(makePoly(POLY, {{20, 20}, {120, 30}, {60, 120}, {20, 20}})));

@@ -270,6 +270,8 @@ TEST_F(QlrtoolTest, ExitStatusTellsSuccessFailureAndMisuse) {
        "qlrtool: render: cannot write '.jpg' files: OUT must end in .png\n"},
       {"render " + drawing + " " + dir.file("out"), 2,
        "qlrtool: render: " + dir.file("out") + " has no extension: OUT must end in .png\n"},
+      {"export " + drawing + " " + dir.file("out.bmp"), 2,
+       "qlrtool: export: cannot write '.bmp' files: OUT must end in .svg, .pdf or .png\n"},
       {"render " + drawing + " " + dir.file("out.png") + " --zoom 33", 2,
        "qlrtool: render: --zoom 33: use 25, 50, 100, 200 or 400\n"},
       {"render " + drawing + " " + dir.file("out.png") + " --grid --zoom", 2,
