@@ -1,13 +1,18 @@
-# quillora_library(name SOURCES... [QT] [DEPS libs...])
-# A static library for one subsystem. Only src/platform may pass QT.
+# quillora_library(name SOURCES... [QT | QT_GUI] [DEPS libs...])
+# A static library for one subsystem. Only src/platform may pass QT (the whole
+# toolkit, widgets included) or QT_GUI (images, fonts, painting and documents
+# without widgets, for what the command-line tool links).
 function(quillora_library name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QT_GUI" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  if(ARG_QT)
+  if(ARG_QT OR ARG_QT_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Svg)
+  endif()
+  if(ARG_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
   endif()
 endfunction()
 

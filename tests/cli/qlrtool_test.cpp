@@ -216,6 +216,16 @@ TEST_F(QlrtoolTest, HelpExplainsEveryCommand) {
   EXPECT_EQ(infoHelp.out.substr(0, 26), "Usage: qlrtool info FILE\n\n");
 }
 
+// The tool paints and writes pictures without a window system: it must start
+// where the widget toolkit is not installed and no display exists.
+TEST_F(QlrtoolTest, LinksNoWidgets) {
+  std::string listing = dir.file("ldd");
+  ASSERT_EQ(std::system(("ldd " + std::string(QLRTOOL_PATH) + " >" + listing).c_str()), 0);
+  std::string libraries = contents(listing);
+  EXPECT_NE(libraries.find("libQt6Gui"), std::string::npos) << libraries; // a real listing
+  EXPECT_EQ(libraries.find("libQt6Widgets"), std::string::npos) << libraries;
+}
+
 TEST(JsonQuotedTest, EscapesWhatJsonRequires) {
   struct Case {
     std::string text, json;

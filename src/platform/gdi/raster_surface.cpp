@@ -5,6 +5,33 @@
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/raster_backend.h"
+#include "platform/window_paint.h"
+
+namespace {
+
+WindowSurfaces& windowSurfaces() {
+  static WindowSurfaces surfaces;
+  return surfaces;
+}
+
+} // namespace
+
+void setWindowSurfaces(const WindowSurfaces& surfaces) { windowSurfaces() = surfaces; }
+
+HDC GetDC(HWND window) {
+  const WindowSurfaces& w = windowSurfaces();
+  QImage* surface = w.surfaceOf ? w.surfaceOf(window) : nullptr;
+  return surface ? createSurfaceDC(surface) : nullptr;
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  if (!dc)
+    return 0;
+  DeleteDC(dc);
+  if (windowSurfaces().show)
+    windowSurfaces().show(window);
+  return 1;
+}
 
 HDC createSurfaceDC(QImage* surface) {
   if (!surface || surface->format() != QImage::Format_RGB32)

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "platform/gdi_types.h"
+#include "platform/win_types.h"
 
 // `surface` must be Format_RGB32 and outlive the DC. Its GetDeviceCaps reports the
 // screen, as a window DC does.
@@ -12,3 +13,13 @@ HDC createSurfaceDC(QImage* surface);
 
 // The surface a raster DC draws on (window, memory bitmap or createRasterDC), or null.
 QImage* rasterSurfaceOf(HDC dc);
+
+// How GetDC and ReleaseDC reach the windows' surfaces. The window system installs
+// these when it starts, before any window exists; a program that never starts it
+// (the command-line tool) has no windows, and GetDC gives null there, so drawing
+// code that can take a window needs no window system to link.
+struct WindowSurfaces {
+  QImage* (*surfaceOf)(HWND window) = nullptr; // the client area's image, or null
+  void (*show)(HWND window) = nullptr;         // what was drawn through GetDC's DC
+};
+void setWindowSurfaces(const WindowSurfaces& surfaces);

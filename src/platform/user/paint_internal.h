@@ -25,4 +25,7 @@ void resizeSurface(WindowRecord* rec, QSize size, bool redraw);
 // Shows what was drawn on the surface.
 void showSurface(WindowRecord* rec);
 
+// Lets GetDC and ReleaseDC (in the graphics half) reach the windows' surfaces.
+void installWindowSurfaces();
+
 } // namespace user
