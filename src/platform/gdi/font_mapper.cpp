@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -16,18 +16,6 @@
 #include "platform/codepage.h"
 
 namespace gdi {
-
-void ensureGuiApplication() {
-  if (QCoreApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quillora";
-  static char* argv[] = {name, nullptr};
-  // Lives until the process ends, like the program's own application object would.
-  new QGuiApplication(argc, argv);
-}
 
 namespace {
 
