@@ -50,7 +50,7 @@ bool writeVector(Format format, const char* path) {
 
 bool writeRaster(const char* path) {
   HDC dc = paintDrawingRaster(4, false);
-  bool saved = dc && saveDCAsPng(dc, path);
+  bool saved = dc && saveDCAsPngFast(dc, path);
   if (dc)
     DeleteDC(dc);
   return saved;

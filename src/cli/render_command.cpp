@@ -47,7 +47,7 @@ int runRenderCommand(const CommandArgs& args) {
   if (!drawing.ok())
     return EXIT_FAILED;
   HDC dc = paintDrawingRaster(options.zoomFactor, options.grid);
-  bool saved = dc && saveDCAsPng(dc, args[1].c_str());
+  bool saved = dc && saveDCAsPngFast(dc, args[1].c_str());
   if (dc)
     DeleteDC(dc);
   if (!saved) {

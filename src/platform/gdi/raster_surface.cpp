@@ -4,6 +4,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/png_file.h"
 #include "platform/gdi/raster_backend.h"
 #include "platform/window_paint.h"
 
@@ -62,6 +63,11 @@ HDC createRasterDC(int width, int height) {
 bool saveDCAsPng(HDC dc, const char* path) {
   QImage* image = rasterSurfaceOf(dc);
   return image && path && image->save(QString::fromUtf8(path), "PNG");
+}
+
+bool saveDCAsPngFast(HDC dc, const char* path) {
+  QImage* image = rasterSurfaceOf(dc);
+  return image && path && gdi::writePngFile(*image, path);
 }
 
 bool getDCPixels(HDC dc, int* width, int* height, std::vector<COLORREF>* pixels) {
