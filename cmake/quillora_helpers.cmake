@@ -1,13 +1,18 @@
-# quillora_library(name SOURCES... [QT] [DEPS libs...])
-# A static library for one subsystem. Only src/platform may pass QT.
+# quillora_library(name SOURCES... [QT | QT_GUI] [DEPS libs...])
+# A static library for one subsystem. Only src/platform may pass QT (the whole
+# toolkit, widgets included) or QT_GUI (images, fonts, painting and documents
+# without widgets, for what the command-line tool links).
 function(quillora_library name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QT_GUI" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  if(ARG_QT)
+  if(ARG_QT OR ARG_QT_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Svg)
+  endif()
+  if(ARG_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
   endif()
 endfunction()
 
@@ -26,21 +31,25 @@ function(quillora_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# quillora_folder_library(name folder [QT] [EXCLUDE files...] [DEPS libs...])
+# quillora_folder_library(name folder [QT | QT_GUI] [EXCLUDE files...] [DEPS libs...])
 # The library of one source folder: every .cpp file directly in src/<folder>
 # but those excluded (paths relative to src/).
 function(quillora_folder_library name folder)
-  cmake_parse_arguments(ARG "QT" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QT_GUI" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${ARG_EXCLUDE})
   endif()
-  if(ARG_QT)
+  if(ARG_QT OR ARG_QT_GUI)
     file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
          ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
     list(APPEND sources ${headers}) # for moc
-    quillora_library(${name} QT SOURCES ${sources} DEPS ${ARG_DEPS})
+    if(ARG_QT)
+      quillora_library(${name} QT SOURCES ${sources} DEPS ${ARG_DEPS})
+    else()
+      quillora_library(${name} QT_GUI SOURCES ${sources} DEPS ${ARG_DEPS})
+    endif()
   else()
     quillora_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   endif()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times `qlrtool render` of a generated 10,000-object drawing against
-# rsvg-convert rendering the SVG that `qlrtool export` writes for the same
-# drawing, both to a PNG of the drawing's size (100 %). Uses hyperfine when it
-# is installed, else a loop timed with date.
+# rsvg-convert rendering a compact SVG of the same drawing (bench/make_compact_svg:
+# one element per object, fills as plain colours), both to a PNG of the
+# drawing's size (100 %), as whole processes. Uses hyperfine when it is
+# installed, else a loop timed with date.
 #   QUILLORA_BUILD_DIR  a release build (default build/release, built if missing)
 #   RUNS                timed runs of each (default 10)
 #   COUNT               objects in the drawing (default 10000)
@@ -13,15 +14,16 @@ runs=${RUNS:-10}
 count=${COUNT:-10000}
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing (librsvg2-bin)" >&2; exit 1; }
-if [[ ! -x "$build/src/qlrtool" || ! -x "$build/bench/make_bench_drawing" ]]; then
+if [[ ! -x "$build/src/qlrtool" || ! -x "$build/bench/make_bench_drawing" ||
+      ! -x "$build/bench/make_compact_svg" ]]; then
   [[ "$build" == build/release ]] && cmake --preset release >/dev/null
-  cmake --build "$build" --target qlrtool make_bench_drawing
+  cmake --build "$build" --target qlrtool make_bench_drawing make_compact_svg
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/make_bench_drawing" "$work/bench.qlr" "$count"
-"$build/src/qlrtool" export "$work/bench.qlr" "$work/bench.svg"
+"$build/bench/make_compact_svg" "$work/bench.qlr" "$work/bench.svg"
 "$build/src/qlrtool" render "$work/bench.qlr" "$work/qlrtool.png"
 size=$(od -An -tu1 -j16 -N8 "$work/qlrtool.png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
 read -r width height <<<"$size"

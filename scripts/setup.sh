@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-wine fonts-urw-base35 fonts-dejavu-core fontconfig
-  librsvg2-bin xvfb xauth
+  zlib1g-dev
+  librsvg2-bin hyperfine xvfb xauth
 )
 
 missing=()

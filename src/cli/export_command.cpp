@@ -52,7 +52,7 @@ bool writeVector(const Document& doc, Format format, const char* path) {
 
 bool writeRaster(const Document& doc, const char* path) {
   HDC dc = paintDrawingRaster(doc, DEFAULT_ZOOM_FACTOR, GridDots::HIDDEN);
-  bool saved = dc && saveDCAsPng(dc, path);
+  bool saved = dc && saveDCAsPngFast(dc, path);
   if (dc)
     DeleteDC(dc);
   return saved;

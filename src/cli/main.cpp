@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ bool isHelpOption(const char* arg) {
 } // namespace
 
 int main(int argc, char** argv) {
+  useHeadlessGraphics();
   if (argc < 2)
     return usageError("no command given");
   if (isHelpOption(argv[1]) || !std::strcmp(argv[1], "help")) {

@@ -85,7 +85,7 @@ int runRenderCommand(const CommandArgs& args) {
     return EXIT_FAILED;
   loadPatternBitmaps();
   HDC dc = paintDrawingRaster(drawing.document(), options.zoomFactor, options.grid);
-  bool saved = dc && saveDCAsPng(dc, args[1].c_str());
+  bool saved = dc && saveDCAsPngFast(dc, args[1].c_str());
   if (dc)
     DeleteDC(dc);
   deletePatternBitmaps();

@@ -162,7 +162,13 @@ bool metaFileToPngBytes(HMETAFILE metaFile, int width, int height, std::vector<c
 
 // A colour raster DC of its own width x height surface, white; DeleteDC frees both.
 HDC createRasterDC(int width, int height);
+// Through the toolkit's PNG encoder: small files, the same bytes for the same pixels
+// on every machine (golden pictures compare them).
 bool saveDCAsPng(HDC rasterDC, const char* path);
+// The same pixels written for speed, several times faster on large surfaces: rows
+// unfiltered, deflate's fastest level, on a few threads. The bytes differ from
+// saveDCAsPng's.
+bool saveDCAsPngFast(HDC rasterDC, const char* path);
 // The device pixels of a raster DC (row by row, COLORREF values); false for other DCs.
 bool getDCPixels(HDC rasterDC, int* width, int* height, std::vector<COLORREF>* pixels);
 

@@ -30,10 +30,12 @@ struct ToolRun {
 
 class QlrtoolTest : public ::testing::Test {
 protected:
-  // Runs qlrtool with `args` (already quoted for the shell).
-  ToolRun qlrtool(const std::string& args) {
+  // Runs qlrtool with `args` (already quoted for the shell), after `prefix` (an
+  // env command, say).
+  ToolRun qlrtool(const std::string& args, const std::string& prefix = "") {
     std::string out = dir.file("stdout"), err = dir.file("stderr");
-    std::string command = std::string(QLRTOOL_PATH) + " " + args + " >" + out + " 2>" + err;
+    std::string command =
+        prefix + " " + std::string(QLRTOOL_PATH) + " " + args + " >" + out + " 2>" + err;
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(out), contents(err)};
   }
@@ -299,6 +301,38 @@ TEST_F(QlrtoolTest, HelpExplainsEveryCommand) {
   ToolRun infoHelp = qlrtool("info --help");
   EXPECT_EQ(infoHelp.status, 0);
   EXPECT_EQ(infoHelp.out.substr(0, 26), "Usage: qlrtool info FILE\n\n");
+}
+
+// Whatever the environment (no display, no runtime directory, a display platform
+// named that cannot start), a command that succeeds prints its own output only.
+TEST_F(QlrtoolTest, SucceedsSilentlyWithoutDisplayOrSession) {
+  std::string drawing =
+      write("t.qlr", preambleBytes("Quillora v1.4", {200, 100, 80, 80, 10, 10, 0, 0}) +
+                         textRecord("Quillora") + boxRecord({20, 30, 90, 60}));
+  const std::string environments[] = {"env -i PATH=/usr/bin:/bin",
+                                      "env -u DISPLAY -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY "
+                                      "QT_QPA_PLATFORM=xcb"};
+  const std::string commands[] = {"info " + drawing, "render " + drawing + " " + dir.file("o.png"),
+                                  "export " + drawing + " " + dir.file("o.svg"),
+                                  "export " + drawing + " " + dir.file("o.pdf"),
+                                  "export " + drawing + " " + dir.file("o.png")};
+  for (const std::string& env : environments)
+    for (const std::string& command : commands) {
+      SCOPED_TRACE(env + " qlrtool " + command);
+      ToolRun run = qlrtool(command, env);
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "");
+    }
+}
+
+// The tool paints and writes pictures without a window system: it must start
+// where the widget toolkit is not installed and no display exists.
+TEST_F(QlrtoolTest, LinksNoWidgets) {
+  std::string listing = dir.file("ldd");
+  ASSERT_EQ(std::system(("ldd " + std::string(QLRTOOL_PATH) + " >" + listing).c_str()), 0);
+  std::string libraries = contents(listing);
+  EXPECT_NE(libraries.find("libQt6Gui"), std::string::npos) << libraries; // a real listing
+  EXPECT_EQ(libraries.find("libQt6Widgets"), std::string::npos) << libraries;
 }
 
 TEST(JsonQuotedTest, EscapesWhatJsonRequires) {

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,21 +17,11 @@
 
 namespace gdi {
 
-void ensureGuiApplication() {
-  if (QCoreApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quillora";
-  static char* argv[] = {name, nullptr};
-  // Lives until the process ends, like the program's own application object would.
-  new QGuiApplication(argc, argv);
-}
-
 namespace {
 
-// fonts-wine keeps its faces out of fontconfig's path; the program loads them itself.
+// fonts-wine keeps its faces out of fontconfig's path; the program loads them itself,
+// all of them together before the first font is realized: a face that lacks a
+// character falls back on another installed one, and these are among them.
 void loadWineFaces() {
   static bool loaded = false;
   if (loaded)
@@ -112,16 +102,22 @@ QString findFamily(const QStringList& families, const QString& name) {
   return found;
 }
 
-QString installedFamily(const FaceRule& rule) {
+// The family chosen for a rule, looked up once: the font database lists every
+// installed family, and a drawing realizes many fonts of the same few rules.
+const QString& installedFamily(const FaceRule& rule) {
+  static std::map<const FaceRule*, QString> chosen;
+  if (auto it = chosen.find(&rule); it != chosen.end())
+    return it->second;
   const QStringList families = QFontDatabase::families();
+  QString found;
   for (const char* candidate : rule.families) {
-    if (!candidate)
+    if (!candidate || !found.isEmpty())
       break;
-    const QString found = findFamily(families, QString::fromLatin1(candidate));
-    if (!found.isEmpty())
-      return found;
+    found = findFamily(families, QString::fromLatin1(candidate));
   }
-  return QString::fromLatin1(rule.families[0]);
+  if (found.isEmpty())
+    found = QString::fromLatin1(rule.families[0]);
+  return chosen.emplace(&rule, found).first->second;
 }
 
 // Ascent and descent of a family per em, measured once at a large size.

@@ -40,7 +40,8 @@ QString decodeText(const char* text, int length, const RealizedFont& font);
 QString familyForFace(const char* faceName, BYTE charSet, BYTE pitchAndFamily);
 
 // Creates the QGuiApplication that fonts and painters need when the program has
-// none yet (command-line tools, tests): offscreen unless a platform is chosen.
+// none yet (command-line tools, tests): offscreen unless the environment chooses a
+// platform, and offscreen whatever it chooses after useHeadlessGraphics.
 void ensureGuiApplication();
 
 } // namespace gdi

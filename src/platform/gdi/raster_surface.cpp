@@ -4,7 +4,36 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/png_file.h"
 #include "platform/gdi/raster_backend.h"
+#include "platform/window_paint.h"
+
+namespace {
+
+WindowSurfaces& windowSurfaces() {
+  static WindowSurfaces surfaces;
+  return surfaces;
+}
+
+} // namespace
+
+void setWindowSurfaces(const WindowSurfaces& surfaces) { windowSurfaces() = surfaces; }
+
+HDC GetDC(HWND window) {
+  const WindowSurfaces& w = windowSurfaces();
+  QPoint origin;
+  QImage* surface = w.surfaceOf ? w.surfaceOf(window, &origin) : nullptr;
+  return surface ? createSurfaceDC(surface, origin) : nullptr;
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  if (!dc)
+    return 0;
+  DeleteDC(dc);
+  if (windowSurfaces().show)
+    windowSurfaces().show(window);
+  return 1;
+}
 
 HDC createSurfaceDC(QImage* surface, QPoint origin) {
   if (!surface || surface->format() != QImage::Format_RGB32)
@@ -37,6 +66,11 @@ HDC createRasterDC(int width, int height) {
 bool saveDCAsPng(HDC dc, const char* path) {
   QImage* image = rasterSurfaceOf(dc);
   return image && path && image->save(QString::fromUtf8(path), "PNG");
+}
+
+bool saveDCAsPngFast(HDC dc, const char* path) {
+  QImage* image = rasterSurfaceOf(dc);
+  return image && path && gdi::writePngFile(*image, path);
 }
 
 bool getDCPixels(HDC dc, int* width, int* height, std::vector<COLORREF>* pixels) {

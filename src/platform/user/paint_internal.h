@@ -33,4 +33,7 @@ QRect surfaceRect(const WindowRecord* rec);
 // Shows what was drawn on the surface.
 void showSurface(WindowRecord* rec);
 
+// Lets GetDC and ReleaseDC (in the graphics half) reach the windows' surfaces.
+void installWindowSurfaces();
+
 } // namespace user

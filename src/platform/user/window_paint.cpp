@@ -220,6 +220,22 @@ void showSurface(WindowRecord* rec) {
     rec->client->update();
 }
 
+void installWindowSurfaces() {
+  WindowSurfaces surfaces;
+  surfaces.surfaceOf = [](HWND window, QPoint* origin) -> QImage* {
+    WindowRecord* rec = live(window);
+    if (!rec || rec->surface.isNull())
+      return nullptr;
+    *origin = rec->surfaceOrigin;
+    return &rec->surface;
+  };
+  surfaces.show = [](HWND window) {
+    if (WindowRecord* rec = live(window))
+      showSurface(rec);
+  };
+  setWindowSurfaces(surfaces);
+}
+
 } // namespace user
 
 using namespace user;
@@ -297,22 +313,6 @@ BOOL UpdateWindow(HWND window) {
     validateAfterUnhandledPaint(window);
   }
   return TRUE;
-}
-
-HDC GetDC(HWND window) {
-  WindowRecord* rec = live(window);
-  if (!rec || rec->surface.isNull())
-    return nullptr;
-  return createSurfaceDC(&rec->surface, rec->surfaceOrigin);
-}
-
-int ReleaseDC(HWND window, HDC dc) {
-  if (!dc)
-    return 0;
-  DeleteDC(dc);
-  if (WindowRecord* rec = live(window))
-    showSurface(rec);
-  return 1;
 }
 
 BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip) {

@@ -13,6 +13,7 @@
 #include "platform/user/dialog_internal.h"
 #include "platform/user/keyboard_input.h"
 #include "platform/user/message_box_internal.h"
+#include "platform/user/paint_internal.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_registry.h"
 #include "platform/user/window_system_internal.h"
@@ -99,6 +100,7 @@ using namespace user;
 bool startWindowSystem(int argc, char** argv) {
   if (started())
     return true;
+  installWindowSurfaces(); // before the first window can exist
   if (!QApplication::instance()) {
     Arguments& a = arguments();
     for (int i = 0; i < argc && argv && argv[i]; ++i)

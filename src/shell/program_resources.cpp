@@ -1,4 +1,4 @@
-#include "resources/program_resources.h"
+#include "shell/program_resources.h"
 
 #include "platform/resources.h"
 #include "resources/about_box_template.h"

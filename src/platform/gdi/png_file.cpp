@@ -1,0 +1,237 @@
+#include "platform/gdi/png_file.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace gdi {
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Rows are converted and handed to deflate this many at a time.
+constexpr int kRowsPerBatch = 16;
+// Rows go into bands of about this many bytes each, at most kMaxBands of them, which
+// are deflated at the same time. The bands depend on the picture only, so the same
+// pixels give the same file on every machine.
+constexpr size_t kBytesPerBand = size_t{1} << 20;
+constexpr size_t kMaxBands = 4;
+// PNG chunks may hold up to 2^31 - 1 bytes; the image data is split well below that.
+constexpr size_t kMaxChunk = size_t{1} << 30;
+
+// A band of rows deflated on its own, as a raw deflate stream. Every band but the
+// last ends on a byte boundary without a final block, so the bands joined make one
+// stream (as parallel gzip writers do); their Adler-32s combine into the stream's.
+struct Band {
+  int firstRow = 0, endRow = 0;
+  bool last = false;
+  Bytes deflated;
+  uLong adler = adler32(0, nullptr, 0);
+  z_off_t length = 0; // bytes of the band's rows as PNG stores them
+  bool ok = false;
+};
+
+// Hands deflate everything in its input and all the output it has, growing the
+// output as needed.
+bool pump(z_stream& z, Band& band, int flush) {
+  for (;;) {
+    if (z.avail_out == 0) {
+      const size_t used = band.deflated.size() - z.avail_out;
+      band.deflated.resize(used + std::clamp(used / 2, size_t{1} << 16, kMaxChunk));
+      z.next_out = band.deflated.data() + used;
+      z.avail_out = static_cast<uInt>(band.deflated.size() - used);
+    }
+    const int result = deflate(&z, flush);
+    if (result == Z_STREAM_ERROR)
+      return false;
+    if (z.avail_out != 0) // all output given, so all input taken
+      return flush != Z_FINISH || result == Z_STREAM_END;
+  }
+}
+
+// Rows as PNG stores them: a filter byte (0, none: drawings repeat runs and tiles
+// that deflate finds unfiltered as well as filtered, and sooner), then R, G, B.
+void storeRows(const QImage& image, int firstRow, int count, unsigned char* out) {
+  const int width = image.width();
+  for (int y = firstRow; y < firstRow + count; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    *out++ = 0;
+    for (int x = 0; x < width; ++x, out += 3) {
+      const QRgb p = line[x];
+      out[0] = static_cast<unsigned char>(p >> 16);
+      out[1] = static_cast<unsigned char>(p >> 8);
+      out[2] = static_cast<unsigned char>(p);
+    }
+  }
+}
+
+void deflateBand(const QImage& image, Band& band) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return;
+  const size_t rowBytes = 1 + 3 * static_cast<size_t>(image.width());
+  Bytes rows(rowBytes * kRowsPerBatch);
+  // Drawings shrink to a small part of their pixels; the output grows if not.
+  band.deflated.resize(rowBytes * (band.endRow - band.firstRow) / 8 + 1024);
+  z.next_out = band.deflated.data();
+  z.avail_out = static_cast<uInt>(band.deflated.size());
+  bool ok = true;
+  for (int y = band.firstRow; ok && y < band.endRow; y += kRowsPerBatch) {
+    const int count = std::min(kRowsPerBatch, band.endRow - y);
+    const size_t bytes = rowBytes * count;
+    storeRows(image, y, count, rows.data());
+    band.adler = adler32(band.adler, rows.data(), static_cast<uInt>(bytes));
+    band.length += static_cast<z_off_t>(bytes);
+    z.next_in = rows.data();
+    z.avail_in = static_cast<uInt>(bytes);
+    const bool lastBatch = y + count >= band.endRow;
+    ok = pump(z, band, !lastBatch ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH);
+  }
+  band.deflated.resize(band.deflated.size() - z.avail_out);
+  deflateEnd(&z);
+  band.ok = ok;
+}
+
+// The rows split into bands, deflated by as many threads as there are cores for.
+std::vector<Band> deflateRows(const QImage& image) {
+  const int height = image.height();
+  const size_t bytes = (1 + 3 * static_cast<size_t>(image.width())) * height;
+  const size_t count =
+      std::min({kMaxBands, bytes / kBytesPerBand, static_cast<size_t>(height / kRowsPerBatch)});
+  std::vector<Band> bands(std::max(size_t{1}, count));
+  for (size_t i = 0; i < bands.size(); ++i) {
+    bands[i].firstRow = static_cast<int>(height * i / bands.size());
+    bands[i].endRow = static_cast<int>(height * (i + 1) / bands.size());
+  }
+  bands.back().last = true;
+  const size_t workers =
+      std::clamp(size_t{std::thread::hardware_concurrency()}, size_t{1}, bands.size());
+  auto work = [&](size_t first) {
+    for (size_t i = first; i < bands.size(); i += workers)
+      deflateBand(image, bands[i]);
+  };
+  std::vector<std::thread> helpers;
+  size_t started = 1;
+  try {
+    for (; started < workers; ++started)
+      helpers.emplace_back(work, started);
+  } catch (const std::system_error&) {
+  }
+  work(0);
+  for (size_t first = started; first < workers; ++first) // no thread to be had for these
+    work(first);
+  for (std::thread& helper : helpers)
+    helper.join();
+  return bands;
+}
+
+std::array<unsigned char, 4> bigEndian(uint32_t v) {
+  return {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+          static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+}
+
+// Writes the file's bytes and chunks, remembering whether any write failed.
+class PngOut {
+public:
+  explicit PngOut(std::FILE* file) : file_(file) {}
+
+  void raw(const void* data, size_t size) {
+    if (size && std::fwrite(data, 1, size, file_) != size)
+      ok_ = false;
+  }
+  void chunkStart(const char* type, size_t length) {
+    raw(bigEndian(static_cast<uint32_t>(length)).data(), 4);
+    crc_ = crc32(0, nullptr, 0);
+    chunkData(type, 4);
+  }
+  void chunkData(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    crc_ = crc32_z(crc_, bytes, size);
+    raw(bytes, size);
+  }
+  void chunkEnd() { raw(bigEndian(static_cast<uint32_t>(crc_)).data(), 4); }
+  bool ok() const { return ok_; }
+
+private:
+  std::FILE* file_;
+  uLong crc_ = 0;
+  bool ok_ = true;
+};
+
+struct Span {
+  const unsigned char* data;
+  size_t size;
+};
+
+// The zlib stream (header, the bands, the Adler-32) as IDAT chunks of at most
+// kMaxChunk bytes.
+void writeImageData(PngOut& out, const std::vector<Span>& stream) {
+  size_t total = 0;
+  for (const Span& s : stream)
+    total += s.size;
+  size_t span = 0, offset = 0;
+  while (total > 0) {
+    const size_t chunk = std::min(total, kMaxChunk);
+    out.chunkStart("IDAT", chunk);
+    for (size_t left = chunk; left > 0;) {
+      const size_t take = std::min(left, stream[span].size - offset);
+      out.chunkData(stream[span].data + offset, take);
+      left -= take, offset += take;
+      if (offset == stream[span].size)
+        ++span, offset = 0;
+    }
+    out.chunkEnd();
+    total -= chunk;
+  }
+}
+
+} // namespace
+
+bool writePngFile(const QImage& image, const char* path) {
+  if (!path || image.isNull() || image.format() != QImage::Format_RGB32)
+    return false;
+  const std::vector<Band> bands = deflateRows(image);
+  uLong adler = adler32(0, nullptr, 0);
+  for (const Band& band : bands) {
+    if (!band.ok)
+      return false;
+    adler = adler32_combine(adler, band.adler, band.length);
+  }
+
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file)
+    return false;
+  PngOut out(file);
+  out.raw("\x89PNG\r\n\x1a\n", 8);
+  out.chunkStart("IHDR", 13);
+  out.chunkData(bigEndian(static_cast<uint32_t>(image.width())).data(), 4);
+  out.chunkData(bigEndian(static_cast<uint32_t>(image.height())).data(), 4);
+  // 8 bits per sample, RGB, deflate, the standard row filters (each row names its
+  // own), no interlacing.
+  out.chunkData("\x08\x02\x00\x00\x00", 5);
+  out.chunkEnd();
+
+  // zlib header: deflate with a 32K window, fastest level; the check bits make it a
+  // multiple of 31.
+  static const unsigned char header[2] = {0x78, 0x01};
+  const std::array<unsigned char, 4> trailer = bigEndian(static_cast<uint32_t>(adler));
+  std::vector<Span> stream{{header, 2}};
+  for (const Band& band : bands)
+    stream.push_back({band.deflated.data(), band.deflated.size()});
+  stream.push_back({trailer.data(), trailer.size()});
+  writeImageData(out, stream);
+
+  out.chunkStart("IEND", 0);
+  out.chunkEnd();
+  const bool closed = std::fclose(file) == 0;
+  return out.ok() && closed;
+}
+
+} // namespace gdi

@@ -1,0 +1,16 @@
+// PNG files of raster surfaces, written for speed: the command-line tool's
+// pictures are large (a 2000 x 1500 drawing is 9 MB of pixels) and the toolkit's
+// writer spends several times longer on its filter search and compression than
+// on painting them.
+#pragma once
+
+#include <QImage>
+
+namespace gdi {
+
+// Writes `image` (Format_RGB32) to `path` as an 8-bit RGB PNG, without filtering
+// and at deflate's fastest level, the rows shared out among a few threads. The
+// same pixels give the same bytes. False when the file cannot be written whole.
+bool writePngFile(const QImage& image, const char* path);
+
+} // namespace gdi
