@@ -39,11 +39,6 @@ void movePoint(int16_t& x, int16_t& y, int dx, int dy) {
 
 RECT toRect(const Bounds16& b) { return {b.left, b.top, b.right, b.bottom}; }
 
-RECT normalRect(const Bounds16& b) {
-  return {std::min(b.left, b.right), std::min(b.top, b.bottom), std::max(b.left, b.right),
-          std::max(b.top, b.bottom)};
-}
-
 DrawObject* newObject(int kind, int size) {
   if (size < 0 || (kind == ABC && size > UINT16_MAX) || (isPointKind(kind) && size > INT16_MAX))
     return nullptr;

@@ -6,6 +6,7 @@
 // a detached chain (undo snapshot) is linked like a child list.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/draw_object.h"
@@ -88,4 +89,7 @@ RECT toRect(const Bounds16& b);
 // `b` with left <= right and top <= bottom. Bounds read from a file keep their
 // words as stored, in whatever order; what asks where an object lies (culling,
 // hit tests, redraw areas) goes through this so that such an object is still found.
-RECT normalRect(const Bounds16& b);
+inline RECT normalRect(const Bounds16& b) {
+  return {std::min(b.left, b.right), std::min(b.top, b.bottom), std::max(b.left, b.right),
+          std::max(b.top, b.bottom)};
+}

@@ -313,11 +313,8 @@ void writeTailAndExtension(const DrawObject* obj, ByteWriter& out) {
     }
     out.zeros(POINT_SLACK_BYTES);
     break;
-  default:
-    if (isUnknownKind(obj->kind))
-      out.bytes(obj->keptBytes() + KEPT_TAIL, KIND_TAIL_BYTES);
-    else
-      out.zeros(KIND_TAIL_BYTES);
+  default: // BOX, CRVBOX, ELLIPSE, GROUP
+    out.zeros(KIND_TAIL_BYTES);
     break;
   }
 }
@@ -343,21 +340,22 @@ ReadResult readObjects(DrawObject* position, bool childMode, ByteReader& in, boo
 }
 
 void writeObjectRecord(const DrawObject* obj, ByteWriter& out) {
-  // An unknown kind gets back the link words it came with; ours are written as zeros.
-  const uint8_t* kept = isUnknownKind(obj->kind) ? obj->keptBytes() : nullptr;
   out.i16(obj->kind);
   writeStyle(obj, out);
   uint16_t descLength = storedDescLength(obj);
   out.u16(descLength);
-  if (kept)
+  // An unknown kind gets back the words it came with; ours are written as zeros.
+  const uint8_t* kept = isUnknownKind(obj->kind) ? obj->keptBytes() : nullptr;
+  if (kept) {
     out.bytes(kept + KEPT_DESC_LINK, 2);
-  else
-    out.u16(0);
-  out.bytes(obj->desc, descLength);
-  if (kept)
+    out.bytes(obj->desc, descLength);
     out.bytes(kept + KEPT_LINKS, LINK_WORDS_BYTES);
-  else
-    out.zeros(LINK_WORDS_BYTES);
+    out.bytes(kept + KEPT_TAIL, KIND_TAIL_BYTES);
+    return;
+  }
+  out.u16(0);
+  out.bytes(obj->desc, descLength);
+  out.zeros(LINK_WORDS_BYTES);
   writeTailAndExtension(obj, out);
   if (obj->kind == GROUP) {
     writeObjects(obj->child, out);
