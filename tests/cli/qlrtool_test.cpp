@@ -309,7 +309,12 @@ TEST_F(QlrtoolTest, SucceedsSilentlyWithoutDisplayOrSession) {
   std::string drawing =
       write("t.qlr", preambleBytes("Quillora v1.4", {200, 100, 80, 80, 10, 10, 0, 0}) +
                          textRecord("Quillora") + boxRecord({20, 30, 90, 60}));
-  const std::string environments[] = {"env -i PATH=/usr/bin:/bin",
+  // A sanitizer build keeps its own settings (the project's leak suppressions).
+  std::string sanitizer;
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name))
+      sanitizer += std::string(" ") + name + "='" + value + "'";
+  const std::string environments[] = {"env -i PATH=/usr/bin:/bin" + sanitizer,
                                       "env -u DISPLAY -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY "
                                       "QT_QPA_PLATFORM=xcb"};
   const std::string commands[] = {"info " + drawing, "render " + drawing + " " + dir.file("o.png"),
