@@ -23,10 +23,12 @@ namespace {
 
 int snapToStep(int v, int step) { return step > 0 ? (step / 2 + v) / step * step : v; }
 
-void createCanvas(HWND window, const CREATESTRUCT* create) {
+// A canvas works on the editing state it is created with; without one it is
+// not made.
+bool createCanvas(HWND window, const CREATESTRUCT* create) {
   auto* editing = static_cast<EditingState*>(create->lpCreateParams);
   if (!editing)
-    return;
+    return false;
   Canvas& c = attachCanvas(window, *editing);
   EditingState& s = c.s;
   HINSTANCE instance = create->hInstance;
@@ -36,6 +38,7 @@ void createCanvas(HWND window, const CREATESTRUCT* create) {
   c.gesture.stretchCursor = LoadCursor(instance, "STRETCH_HAND");
   s.canvasCursor = s.toolCursor = s.arrowCursor;
   SetCursor(s.canvasCursor);
+  return true;
 }
 
 void paintCanvas(HWND window) {
@@ -240,8 +243,7 @@ POINT canvasPointerPosition(const EditingState& s, LPARAM lParam, bool snap) {
 LRESULT CALLBACK PAPERWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
   case WM_CREATE:
-    createCanvas(window, reinterpret_cast<const CREATESTRUCT*>(lParam));
-    return 0;
+    return createCanvas(window, reinterpret_cast<const CREATESTRUCT*>(lParam)) ? 0 : -1;
   case WM_DESTROY:
     detachCanvas(window);
     return 0;
