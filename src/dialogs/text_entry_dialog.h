@@ -1,5 +1,5 @@
 // The text entry dialog of the text tool (template "TextEdit" with
-// NEWTEXTDLGPROC): it only reads and stores what the user typed; the canvas
+// NEWTEXTDLGPROC): it only reads what the user typed and gives it back; the canvas
 // makes the text object from it. The field handling is shared with the text
 // and description editor, which runs the same template.
 #pragma once
