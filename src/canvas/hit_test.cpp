@@ -48,8 +48,7 @@ void restoreStyle(DrawObject* obj, const ProbeStyle& s) {
 }
 
 void setProbeStyle(DrawObject* obj, int zoomFactor) {
-  int zoom = zoomFactor > 0 ? zoomFactor : DEFAULT_ZOOM_FACTOR;
-  obj->penWidth = int16_t(32 / zoom);
+  obj->penWidth = int16_t(32 / usableZoomFactor(zoomFactor));
   obj->penColor = RGB(0, 0, 0);
   obj->penStyle = PS_SOLID;
   if (fillsWhenProbed(obj->kind) && obj->brushStyle != int(BS_HOLLOW)) {

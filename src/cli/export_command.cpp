@@ -1,10 +1,9 @@
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/loaded_drawing.h"
+#include "cli/output_file.h"
 #include "persist/drawing_file.h"
 #include "persist/file_error.h"
 #include "platform/gdi.h"
@@ -17,19 +16,11 @@ namespace {
 enum class Format { SVG, PDF, PNG, UNKNOWN };
 
 Format formatOf(const std::string& path) {
-  auto endsWith = [&](const char* ext) {
-    std::string e(ext);
-    if (path.size() <= e.size())
-      return false;
-    std::string tail = path.substr(path.size() - e.size());
-    for (char& c : tail)
-      c = char(std::tolower(static_cast<unsigned char>(c)));
-    return tail == e;
-  };
-  return endsWith(".svg")   ? Format::SVG
-         : endsWith(".pdf") ? Format::PDF
-         : endsWith(".png") ? Format::PNG
-                            : Format::UNKNOWN;
+  std::string ext = lowerExtension(path);
+  return ext == ".svg"   ? Format::SVG
+         : ext == ".pdf" ? Format::PDF
+         : ext == ".png" ? Format::PNG
+                         : Format::UNKNOWN;
 }
 
 // The whole drawing, unculled, one drawing unit to one device unit, on white.
@@ -63,15 +54,7 @@ bool writeRaster(const Document& doc, const char* path) {
 int runExportCommand(const CommandArgs& args) {
   Format format = formatOf(args[1]);
   if (format == Format::UNKNOWN) {
-    std::string ext = std::filesystem::path(args[1]).extension().string();
-    if (ext.empty())
-      std::fprintf(stderr,
-                   "qlrtool: export: %s has no extension: OUT must end in .svg, .pdf or .png\n",
-                   args[1].c_str());
-    else
-      std::fprintf(stderr,
-                   "qlrtool: export: cannot write '%s' files: OUT must end in .svg, .pdf or .png\n",
-                   ext.c_str());
+    reportUnwritableOutput("export", args[1], ".svg, .pdf or .png");
     return EXIT_USAGE;
   }
   LoadedDrawing drawing(args[0].c_str());

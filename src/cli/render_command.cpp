@@ -1,10 +1,9 @@
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/loaded_drawing.h"
+#include "cli/output_file.h"
 #include "persist/drawing_file.h"
 #include "persist/file_error.h"
 #include "platform/gdi.h"
@@ -59,18 +58,9 @@ bool parseOptions(const CommandArgs& args, RenderOptions& options) {
 
 // Whether `path`'s extension is .png, in any case; if not, says what it is.
 bool writesPng(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  std::string lower = ext;
-  for (char& c : lower)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == ".png")
+  if (lowerExtension(path) == ".png")
     return true;
-  if (ext.empty())
-    std::fprintf(stderr, "qlrtool: render: %s has no extension: OUT must end in .png\n",
-                 path.c_str());
-  else
-    std::fprintf(stderr, "qlrtool: render: cannot write '%s' files: OUT must end in .png\n",
-                 ext.c_str());
+  reportUnwritableOutput("render", path, ".png");
   return false;
 }
 

@@ -142,10 +142,7 @@ int stretchKind(int kind) { return kind == LINE || kind == CRVBOX || kind == ELL
 
 } // namespace
 
-int markHalfSize(int zoomFactor) {
-  int zoom = zoomFactor > 0 ? zoomFactor : DEFAULT_ZOOM_FACTOR;
-  return std::max(8 / zoom, 1);
-}
+int markHalfSize(int zoomFactor) { return std::max(8 / usableZoomFactor(zoomFactor), 1); }
 
 void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor) {
   int rop = SetROP2(dc, R2_NOT);

@@ -15,7 +15,7 @@ int firstMultipleFrom(int v, int step) {
 void drawGrid(HDC dc, const ViewState& v, const DrawingSettings& g) {
   if (g.minorGridX <= 0 || g.minorGridY <= 0 || g.majorGridX <= 0 || g.majorGridY <= 0)
     return;
-  int zoom = v.zoomFactor > 0 ? v.zoomFactor : DEFAULT_ZOOM_FACTOR;
+  int zoom = usableZoomFactor(v.zoomFactor);
   int top = v.scrollY * 4 / zoom, left = v.scrollX * 4 / zoom;
   int bottom = top + v.canvasHeight * 4 / zoom, right = left + v.canvasWidth * 4 / zoom;
   for (int y = firstMultipleFrom(top, g.minorGridY); y < bottom; y += g.minorGridY) {

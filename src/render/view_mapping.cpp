@@ -4,10 +4,7 @@
 
 namespace {
 
-// A zero zoom would divide by zero; the menus only ever set the five zooms.
-int zoom(const ViewState& view) {
-  return view.zoomFactor > 0 ? view.zoomFactor : DEFAULT_ZOOM_FACTOR;
-}
+int zoom(const ViewState& view) { return usableZoomFactor(view.zoomFactor); }
 
 int toDevice(const ViewState& view, int units) { return units * zoom(view) / 4; }
 int toUnits(const ViewState& view, int pixels) { return pixels * 4 / zoom(view); }
@@ -15,8 +12,7 @@ int toUnits(const ViewState& view, int pixels) { return pixels * 4 / zoom(view);
 } // namespace
 
 ViewExtents viewExtents(int zoomFactor) {
-  if (zoomFactor <= 0)
-    zoomFactor = DEFAULT_ZOOM_FACTOR;
+  zoomFactor = usableZoomFactor(zoomFactor);
   if (zoomFactor <= 4)
     return {4 / zoomFactor, 1};
   return {1, zoomFactor / 4};

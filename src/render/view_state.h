@@ -16,10 +16,13 @@ constexpr bool isZoomFactor(int zoom) {
   return false;
 }
 
-// A zoom factor as a percentage and back (0 when the percentage is not a zoom).
+// A zoom factor as a percentage.
 constexpr int zoomPercent(int zoomFactor) { return zoomFactor * 25; }
-constexpr int16_t zoomFactorFromPercent(int percent) {
-  return percent % 25 == 0 && isZoomFactor(percent / 25) ? int16_t(percent / 25) : int16_t(0);
+
+// The zoom factor to compute with: a zero or negative one (which the menus never
+// set) would divide by zero, and counts as 100 %.
+constexpr int usableZoomFactor(int zoomFactor) {
+  return zoomFactor > 0 ? zoomFactor : DEFAULT_ZOOM_FACTOR;
 }
 
 struct ViewState {
