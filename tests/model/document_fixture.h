@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 #include "model/document.h"
 #include "model/heap_check.h"
@@ -29,7 +29,7 @@ protected:
   }
 
   // Makes `objs` the selection chain, in that order.
-  void select(std::initializer_list<DrawObject*> objs) {
+  void select(const std::vector<DrawObject*>& objs) {
     doc.selectionHead = doc.selectionTail = nullptr;
     for (DrawObject* o : objs) {
       o->selNext = nullptr;

@@ -19,13 +19,10 @@ protected:
   }
 
   void select(std::initializer_list<int> indexes) {
-    DocumentTest::select({});
-    for (int i : indexes) {
-      DrawObject* o = boxes[i];
-      o->selNext = nullptr;
-      (doc.selectionTail ? doc.selectionTail->selNext : doc.selectionHead) = o;
-      doc.selectionTail = o;
-    }
+    std::vector<DrawObject*> objs;
+    for (int i : indexes)
+      objs.push_back(boxes[i]);
+    DocumentTest::select(objs);
   }
 
   // Left edges of the drawing list, front to back checks of next/prev.
