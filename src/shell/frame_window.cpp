@@ -17,6 +17,7 @@
 #include "shell/file_commands.h"
 #include "shell/frame_layout.h"
 #include "shell/layout_commands.h"
+#include "shell/style_dialog_commands.h"
 #include "shell/tool_palette.h"
 
 HINSTANCE appInstance = nullptr;
@@ -136,7 +137,8 @@ void runCommand(HWND frame, UINT command) {
     deleteCommand(editorState.canvasWindow);
     break;
   default:
-    layoutCommand(frame, command);
+    if (!styleDialogCommand(frame, command))
+      layoutCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

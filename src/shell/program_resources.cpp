@@ -5,7 +5,9 @@
 #include "resources/accelerators.h"
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
+#include "resources/fill_box_template.h"
 #include "resources/icon_resource.h"
+#include "resources/line_box_template.h"
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
 #include "resources/resource_pixels.h"
@@ -31,6 +33,8 @@ void registerAll() {
   registerDialogResource("CoordBox", coordBoxTemplate());
   registerDialogResource("AboutBox", aboutBoxTemplate());
   registerDialogResource("TextEdit", textEditTemplate());
+  registerDialogResource("FillBox", fillBoxTemplate());
+  registerDialogResource("LineBox", lineBoxTemplate());
 }
 
 } // namespace
