@@ -22,6 +22,8 @@ namespace {
 // With several objects selected no choice is checked: a hatch index past the
 // last choice.
 constexpr int16_t NO_CHOICE_INDEX = 19;
+// The one id between the choices that names no control.
+constexpr int FILL_UNUSED_ID = FILL_SOLID + 1;
 
 FillDialogRun* runOf(HWND dialog) {
   return reinterpret_cast<FillDialogRun*>(GetWindowUserData(dialog));
@@ -155,7 +157,7 @@ BOOL CALLBACK FILLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     return FALSE; // the dialog's frame and the other controls paint themselves
   case WM_COMMAND: {
     const int id = GET_WM_COMMAND_ID(wParam, lParam);
-    if (id >= FILL_CHOICE_FIRST && id <= FILL_CHOICE_LAST && id != FILL_SOLID + 1) {
+    if (id >= FILL_CHOICE_FIRST && id <= FILL_CHOICE_LAST && id != FILL_UNUSED_ID) {
       choose(dialog, *run, id);
       return TRUE;
     }

@@ -59,6 +59,8 @@ TEST_F(FillDialogTest, OneSelectedObjectShowsItsFillAndUnchangedOkChangesNothing
     EXPECT_EQ(checkedFill(dialog), FILL_HATCH_FIRST + 3);
     EXPECT_EQ(barPosition(dialog, COLOR_RED_BAR), 10);
     EXPECT_EQ(barPosition(dialog, COLOR_BLUE_BAR), 30);
+    EXPECT_EQ(middlePixel(dialog, COLOR_SAMPLE), RGB(10, 20, 30)) << "painted on opening";
+    EXPECT_EQ(middlePixel(dialog, FILL_SWATCH_SOLID), RGB(10, 20, 30));
     EXPECT_TRUE(okEnabled(dialog));
     pressOk(dialog);
   });
@@ -132,6 +134,21 @@ TEST_F(FillDialogTest, KeyboardMovesThroughTheDialogAndEscapeCancels) {
       ui::key(VK_TAB);
       settle(dialog);
       EXPECT_EQ(GetFocus(), GetDlgItem(dialog, id)) << "tab to " << id;
+    }
+    // A bar with the focus takes the arrows, the page keys, Home and End.
+    ui::key(VK_TAB, ui::SHIFT);
+    settle(dialog);
+    ASSERT_EQ(GetFocus(), GetDlgItem(dialog, COLOR_BLUE_BAR));
+    struct {
+      UINT key;
+      int value;
+    } keys[] = {{VK_END, 255},  {VK_UP, 254}, {VK_PRIOR, 238},
+                {VK_NEXT, 254}, {VK_HOME, 0}, {VK_DOWN, 1}};
+    for (const auto& k : keys) {
+      ui::key(k.key);
+      settle(dialog);
+      EXPECT_EQ(barPosition(dialog, COLOR_BLUE_BAR), k.value) << "key " << k.key;
+      EXPECT_EQ(middlePixel(dialog, COLOR_SAMPLE), RGB(0, 0, k.value)) << "key " << k.key;
     }
     ui::key(VK_ESCAPE);
     settle(dialog);
