@@ -93,6 +93,33 @@ TEST_F(StyleCommandsTest, ADialogThatChangesNothingLeavesNoSnapshot) {
   EXPECT_EQ(doc().isDirty, 1) << "from the moves";
 }
 
+// With nothing selected the dialogs set what new objects get.
+TEST_F(StyleCommandsTest, WithNothingSelectedNewObjectsTakeTheChosenStyles) {
+  ui::expectDialog("FILL PATTERN", [](HWND dialog) {
+    clickControl(dialog, FILL_HATCH_FIRST + 4);
+    SendMessage(dialog, WM_VSCROLL, SB_BOTTOM,
+                MAKELPARAM(0, windowWord(GetDlgItem(dialog, COLOR_GREEN_BAR))));
+    ui::key(VK_RETURN);
+  });
+  ASSERT_TRUE(choose("Pen", "Fill ..."));
+  ui::expectDialog("LINE STYLE", [](HWND dialog) {
+    clickControl(dialog, LINE_STYLE_FIRST + PS_DASH);
+    ui::key(VK_RETURN);
+  });
+  ASSERT_TRUE(choose("Pen", "Line Style ..."));
+  EXPECT_EQ(doc().isDirty, 0);
+
+  chooseTool(BOX, false);
+  drag({100, 80}, {160, 120});
+  const DrawObject* box = doc().drawingTail;
+  ASSERT_EQ(box->kind, BOX);
+  EXPECT_EQ(box->brushStyle, BS_HATCHED);
+  EXPECT_EQ(box->brushHatch, 4);
+  EXPECT_EQ(box->brushColor, RGB(0, 255, 0));
+  EXPECT_EQ(box->penStyle, PS_DASH);
+  EXPECT_NO_FEEDBACK_TRACE(canvas);
+}
+
 // Without memory for the snapshot the user is asked; No means no dialog.
 TEST_F(StyleCommandsTest, DecliningToGoOnWithoutUndoShowsNoDialog) {
   DrawObject* box = addBox(40, 40, 120, 100);
