@@ -13,6 +13,7 @@
 #include "shell/clear_selection.h"
 #include "shell/coord_box.h"
 #include "shell/edit_commands.h"
+#include "shell/edit_dialog_commands.h"
 #include "shell/editor_state.h"
 #include "shell/file_commands.h"
 #include "shell/frame_layout.h"
@@ -136,7 +137,8 @@ void runCommand(HWND frame, UINT command) {
     deleteCommand(editorState.canvasWindow);
     break;
   default:
-    layoutCommand(frame, command);
+    if (!editDialogCommand(frame, command))
+      layoutCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

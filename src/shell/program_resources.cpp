@@ -5,6 +5,7 @@
 #include "resources/accelerators.h"
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
+#include "resources/dimension_template.h"
 #include "resources/icon_resource.h"
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
@@ -31,6 +32,7 @@ void registerAll() {
   registerDialogResource("CoordBox", coordBoxTemplate());
   registerDialogResource("AboutBox", aboutBoxTemplate());
   registerDialogResource("TextEdit", textEditTemplate());
+  registerDialogResource("DIMENSION", dimensionTemplate());
 }
 
 } // namespace

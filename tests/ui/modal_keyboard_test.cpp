@@ -3,20 +3,20 @@
 // activating the frame) leaves the activation and the keyboard with the dialog.
 #include <functional>
 
+#include <string>
+
+#include "model/object_fixtures.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
+#include "platform/virtual_keys.h"
+#include "resources/text_edit_template.h"
 #include "shell/editor_state.h"
-#include "ui/program_fixture.h"
+#include "ui/canvas_scenario.h"
 
 namespace {
 
-class ModalKeyboardTest : public ProgramTest {
+class ModalKeyboardTest : public CanvasScenarioTest {
 protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(start(""));
-  }
-
   struct Place {
     const char* name;
     std::function<void(HWND frame)> click;
@@ -55,6 +55,32 @@ TEST_F(ModalKeyboardTest, AboutBoxKeepsTheKeyboard) {
     ASSERT_TRUE(choose("Help", "About ..."));
     EXPECT_EQ(GetActiveWindow(), frame) << place.name;
   }
+}
+
+// Typing after each click goes into the text editor's field, and Esc then
+// cancels it.
+TEST_F(ModalKeyboardTest, TextEditorKeepsTheKeyboard) {
+  DrawObject* text = add(makeText("T"));
+  text->bounds = {40, 40, 80, 60};
+  clickAt({50, 50});
+  ASSERT_EQ(editorState.document.selectionHead, text);
+  std::string typed;
+  ui::expectDialog("TEXT EDIT", [&](HWND dialog) {
+    ui::key(VK_END, ui::CONTROL);
+    for (const Place& place : places()) {
+      clickOutside(dialog, place);
+      ui::typeText("x");
+    }
+    ui::pumpUntilIdle([dialog](MSG& m) { return IsDialogMessage(dialog, &m) != 0; });
+    char field[32] = {};
+    GetDlgItemText(dialog, TEXT_EDIT_FIELD, field, sizeof field);
+    typed = field;
+    ui::key(VK_ESCAPE);
+  });
+  ASSERT_TRUE(choose("Edit", "Edit Text Object"));
+  EXPECT_EQ(typed, "Txxx");
+  EXPECT_EQ(editorState.document.selectionHead, text) << "cancelled";
+  EXPECT_STREQ(text->text(), "T");
 }
 
 } // namespace
