@@ -122,6 +122,20 @@ TEST_F(SizesDialogTest, OkPressedWithInvalidValuesStoresNothing) {
   EXPECT_EQ(settings(), DrawingSettings{});
 }
 
+// A drawing file may bring settings that break the rules: OK starts disabled.
+TEST_F(SizesDialogTest, SettingsThatBreakTheRulesKeepOkDisabledFromTheStart) {
+  settings().majorGridX = 85;
+  runDialog([](HWND dialog) {
+    EXPECT_EQ(fieldText(dialog, MAJOR_X), "85");
+    EXPECT_FALSE(okEnabled(dialog));
+    typeInto(dialog, MAJOR_X, "80");
+    EXPECT_TRUE(okEnabled(dialog));
+    ui::key(VK_RETURN);
+  });
+  EXPECT_EQ(settings().majorGridX, 80);
+  EXPECT_EQ(editorState.document.isDirty, 1);
+}
+
 TEST_F(SizesDialogTest, PresetsReplaceAllSixValues) {
   struct Case {
     int button;
