@@ -2,8 +2,8 @@
 // the frame, the palette or the menu bar (which a window manager answers by
 // activating the frame) leaves the activation and the keyboard with the dialog.
 #include <functional>
-
 #include <string>
+#include <vector>
 
 #include "model/object_fixtures.h"
 #include "platform/ui_test_driver.h"
