@@ -32,7 +32,8 @@ bool startOnce() {
 
 // Runs `open` once per iteration; the time to the first idle moment of the
 // dialog with caption `caption` is the iteration's time.
-template <class Open> void timeToFirstPaint(benchmark::State& state, const char* caption, Open open) {
+template <class Open>
+void timeToFirstPaint(benchmark::State& state, const char* caption, Open open) {
   if (!startOnce()) {
     state.SkipWithError("no window system");
     return;
@@ -57,8 +58,7 @@ template <class Open> void timeToFirstPaint(benchmark::State& state, const char*
 
 void BM_SizesDialogToFirstPaint(benchmark::State& state) {
   DrawingSettings settings;
-  timeToFirstPaint(state, "DRAWING AND GRID SIZES",
-                   [&] { runDimensionDialog(nullptr, settings); });
+  timeToFirstPaint(state, "DRAWING AND GRID SIZES", [&] { runDimensionDialog(nullptr, settings); });
 }
 
 // A text of `lines` lines of 40 characters.
