@@ -13,6 +13,7 @@
 #include "shell/clear_selection.h"
 #include "shell/coord_box.h"
 #include "shell/edit_commands.h"
+#include "shell/edit_dialog_commands.h"
 #include "shell/editor_state.h"
 #include "shell/file_commands.h"
 #include "shell/frame_layout.h"
@@ -137,8 +138,9 @@ void runCommand(HWND frame, UINT command) {
     deleteCommand(editorState.canvasWindow);
     break;
   default:
-    if (!styleDialogCommand(frame, command))
-      layoutCommand(frame, command);
+    // Each group of commands says whether the command was its own.
+    styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
+        layoutCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

@@ -5,6 +5,7 @@
 #include "resources/accelerators.h"
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
+#include "resources/dimension_template.h"
 #include "resources/fill_box_template.h"
 #include "resources/icon_resource.h"
 #include "resources/line_box_template.h"
@@ -35,6 +36,7 @@ void registerAll() {
   registerDialogResource("TextEdit", textEditTemplate());
   registerDialogResource("FillBox", fillBoxTemplate());
   registerDialogResource("LineBox", lineBoxTemplate());
+  registerDialogResource("DIMENSION", dimensionTemplate());
 }
 
 } // namespace

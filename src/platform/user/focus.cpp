@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/message_queue.h"
@@ -24,7 +26,33 @@ FocusState& state() {
 
 constexpr const char* kControlProperty = "quilloraWindow";
 
+bool ownedBy(HWND window, HWND owner) {
+  for (WindowRecord* rec = live(window); rec; rec = live(rec->owner))
+    if (rec->owner == owner)
+      return true;
+  return false;
+}
+
+// The window that takes the activation in place of the disabled `top`: the
+// topmost enabled, visible window it owns (its modal dialog), else the toolkit's
+// modal box (a message box), else none.
+QWidget* activationHeirOf(HWND top) {
+  const std::vector<HWND>& tops = topLevelWindows();
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+    WindowRecord* rec = live(*it);
+    if (rec && rec->widget && rec->widget->isVisible() && !(rec->style & WS_DISABLED) &&
+        ownedBy(rec, top))
+      return rec->widget;
+  }
+  return QApplication::activeModalWidget();
+}
+
 } // namespace
+
+bool inputDisabled(HWND window) {
+  WindowRecord* top = live(topLevelOf(window));
+  return top && (top->style & WS_DISABLED);
+}
 
 QWidget* focusWidgetOf(HWND window) {
   WindowRecord* rec = live(window);
@@ -60,7 +88,9 @@ void toolkitFocusChanged(QWidget* now) {
   if (state().settingToolkitFocus || !now)
     return;
   HWND window = windowOfWidget(now);
-  if (window && window != state().focus)
+  // A disabled window never takes the focus (the toolkit gives it back to the
+  // last focused widget of a window it activates).
+  if (window && window != state().focus && !inputDisabled(window))
     SetFocus(window);
 }
 
@@ -85,8 +115,21 @@ void activateWindow(HWND window, bool toolkitDidIt) {
 }
 
 void toolkitActivationChanged(HWND window, bool active) {
-  if (active)
-    activateWindow(window, true);
+  if (!active)
+    return;
+  // A click on a disabled window (the owner of a modal dialog) makes the window
+  // manager activate it; as on Windows it gets no input, and the activation goes
+  // on to the window it owns, so the keyboard stays with the dialog.
+  if (inputDisabled(window)) {
+    if (QPointer<QWidget> heir = activationHeirOf(topLevelOf(window))) {
+      QTimer::singleShot(0, heir, [heir] {
+        if (heir && heir->isVisible())
+          heir->activateWindow();
+      });
+    }
+    return;
+  }
+  activateWindow(window, true);
 }
 
 void forgetFocus(HWND window) {

@@ -17,6 +17,9 @@ HWND windowOfWidget(const QWidget* widget);
 // Marks a toolkit control as the widget of `window`.
 void tagControlWidget(QWidget* control, HWND window);
 
+// Whether `window`'s top-level window is disabled: it then gets no keyboard input.
+bool inputDisabled(HWND window);
+
 // The toolkit moved its focus (a click on a control): the window system follows.
 void toolkitFocusChanged(QWidget* now);
 // A top-level window became active or inactive in the toolkit.

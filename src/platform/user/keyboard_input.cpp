@@ -10,6 +10,7 @@
 #include "platform/user/queue_internal.h"
 #include "platform/user/window_registry.h"
 #include "platform/virtual_keys.h"
+#include "platform/window.h"
 
 namespace user {
 namespace {
@@ -110,6 +111,17 @@ protected:
     HWND window = windowOfWidget(static_cast<QWidget*>(object));
     if (!window)
       return false;
+    // A disabled window gets no input: a key that the toolkit still sends there
+    // (the window manager activated it on a click) goes to the focus window when
+    // that one may have it, and is dropped otherwise.
+    if (inputDisabled(window)) {
+      HWND focus = GetFocus();
+      if (!focus || inputDisabled(focus)) {
+        event->accept();
+        return true;
+      }
+      window = focus;
+    }
     if (type == QEvent::ShortcutOverride) {
       // Our windows want every key first: no toolkit shortcut (menu mnemonics
       // included) may act before the message loop has seen it.

@@ -148,11 +148,26 @@ QWindow* mouseTarget(QPoint global) {
   return top ? top->widget->windowHandle() : nullptr;
 }
 
+// A window manager activates the top-level window a button is pressed in (click to
+// focus), whatever the program thinks of it; the window system has to cope.
+void activateOnPress(QWindow* window) {
+  if (!window || window == QGuiApplication::focusWindow() || window->type() == Qt::Popup ||
+      window->type() == Qt::ToolTip || (window->flags() & Qt::WindowDoesNotAcceptFocus))
+    return;
+  if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal != window)
+    return; // the toolkit's own modal box keeps it
+  window->requestActivate();
+  QCoreApplication::processEvents();
+}
+
 void sendMouse(QPoint global, Qt::MouseButton button, QEvent::Type type, int modifiers) {
   start();
   Driver& d = driver();
   d.clock += 20;
   QWindow* target = mouseTarget(global);
+  if (type == QEvent::MouseButtonPress && d.held == Qt::NoButton && !QWidget::mouseGrabber() &&
+      !QApplication::activePopupWidget())
+    activateOnPress(target);
   if (type == QEvent::MouseButtonPress) {
     if (d.held == Qt::NoButton)
       d.pressWindow = target;
