@@ -10,6 +10,7 @@
 #include "resources/pattern_bitmaps.h"
 #include "resources/program_name.h"
 #include "shell/about_box.h"
+#include "shell/arrange_commands.h"
 #include "shell/clear_selection.h"
 #include "shell/coord_box.h"
 #include "shell/edit_commands.h"
@@ -136,7 +137,8 @@ void runCommand(HWND frame, UINT command) {
     deleteCommand(editorState.canvasWindow);
     break;
   default:
-    layoutCommand(frame, command);
+    if (!arrangeCommand(frame, command))
+      layoutCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);
