@@ -53,8 +53,9 @@ bool groupWouldNestTooDeeply(const Document& doc);
 GroupOutcome groupSelection(Document& doc);
 
 // Dissolves every selected group: its members take its place in the drawing
-// list and in the selection, in member order. Other selected objects, and
-// groups nested inside the dissolved ones, stay as they are.
+// list and in the selection, in member order. Other selected objects, groups
+// nested inside the dissolved ones and a group without members stay as they
+// are.
 void ungroupSelection(Document& doc);
 
 // The Convert menu's changes of a point object's kind; points and bounds stay.
