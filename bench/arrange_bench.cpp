@@ -144,6 +144,11 @@ void BM_Duplicate(benchmark::State& state) {
 // order, so repetitions are alike without undoing them.
 void BM_Rotate(benchmark::State& state) { timeCommand(state, CMD_ROTATE, nothingToUndo); }
 void BM_FlipHoriz(benchmark::State& state) { timeCommand(state, CMD_FLIP_HORIZ, nothingToUndo); }
+// Each object looks for the nearest later one that it touches: a scan of the
+// rest of the drawing for an object that touches none.
+void BM_MoveForward(benchmark::State& state) {
+  timeCommand(state, CMD_MOVE_FORWARD, nothingToUndo);
+}
 void BM_MoveToFront(benchmark::State& state) {
   timeCommand(state, CMD_MOVE_TO_FRONT, nothingToUndo);
 }
@@ -153,6 +158,7 @@ BENCHMARK(BM_UnGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Duplicate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rotate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlipHoriz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveToFront)->Unit(benchmark::kMillisecond);
 
 } // namespace
