@@ -83,9 +83,11 @@ void groupCommand(HWND frame) {
   // The members are drawn in selection order from now on, which may put them
   // in a new order among themselves and the objects between them.
   RECT area = chainBounds(s.document.selectionHead);
-  if (groupSelection(s.document) != GroupOutcome::GROUPED) {
+  GroupOutcome outcome = groupSelection(s.document);
+  if (outcome != GroupOutcome::GROUPED) { // nothing changed: the marks come back
     drawMarksOf(s.document.selectionHead, MarkScope::WHOLE_CHAIN);
-    reportOutOfMemory(frame);
+    if (outcome == GroupOutcome::NO_MEMORY)
+      reportOutOfMemory(frame);
     return;
   }
   s.document.isDirty = 1;
