@@ -5,6 +5,7 @@
 
 #include "model/arrange_commands.h"
 #include "model/object_fixtures.h"
+#include "model/object_heap.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
 #include "render/text_font.h"
@@ -133,7 +134,9 @@ TEST_F(ArrangeScenario, ConvertChangesThePolylinesKind) {
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
 
-TEST_F(ArrangeScenario, GroupRefusesToNestDeeperThanAFileHolds) {
+// Group that cannot be made says why and leaves the drawing, the selection and
+// its marks as they were.
+TEST_F(ArrangeScenario, GroupThatCannotBeMadeChangesNothing) {
   DrawObject* box = add(makeBox(40, 40, 80, 80));
   DrawObject* tower = makeBox(200, 200, 240, 240);
   for (int i = 0; i < MAX_GROUP_DEPTH; ++i)
@@ -150,6 +153,20 @@ TEST_F(ArrangeScenario, GroupRefusesToNestDeeperThanAFileHolds) {
   EXPECT_EQ(selectionOrder(), (std::vector<DrawObject*>{box, tower}));
   EXPECT_EQ(editorState.document.isDirty, 0);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
+
+  clickAt({300, 300}); // on empty space: nothing selected
+  clickAt({60, 60});
+  DrawObject* other = add(makeBox(100, 40, 140, 80));
+  clickAt({120, 60}, ui::SHIFT);
+  ASSERT_EQ(selectionOrder(), (std::vector<DrawObject*>{box, other}));
+  ui::expectMessageBox("Out of Memory", IDOK);
+  heapFailAllocation(1); // the group record
+  ASSERT_TRUE(choose("Arrange", "Group"));
+  heapFailAllocation(0);
+  EXPECT_EQ(drawingOrder(), (std::vector<DrawObject*>{box, tower, other}));
+  EXPECT_EQ(selectionOrder(), (std::vector<DrawObject*>{box, other}));
+  EXPECT_EQ(editorState.mouseState, MANY_SELECTED);
+  EXPECT_NO_FEEDBACK_TRACE(canvas) << "the marks are back";
 }
 
 // Commands that arrive while their menu item would be greyed change nothing.
