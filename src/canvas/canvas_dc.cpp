@@ -20,7 +20,8 @@ MarkStyle selectionMarkStyle(const EditingState& s) {
 }
 
 void drawSelectionMarks(HDC dc, const EditingState& s, const DrawObject* first, MarkScope scope) {
-  drawMarks(dc, first, scope, selectionMarkStyle(s), s.view.zoomFactor);
+  RECT visible = visibleRect(s.view);
+  drawMarks(dc, first, scope, selectionMarkStyle(s), s.view.zoomFactor, &visible);
 }
 
 void drawSelectionMarks(HWND canvas, const DrawObject* first, MarkScope scope) {

@@ -45,6 +45,11 @@ constexpr int16_t STYLE_NORMAL = 70, STYLE_BOLD = 71, STYLE_ITALIC = 72, STYLE_U
 constexpr int16_t FACE_COURIER = 60, FACE_ARIAL = 61, FACE_TMSRMN = 62, FACE_SYMBOL = 63,
                   FACE_WINGDINGS = 64, FACE_ROMAN = 67, FACE_MODERN = 68, FACE_SCRIPT = 69;
 
+// Groups nest at most this many levels, a group of plain objects being one:
+// the file and clipboard readers refuse deeper input rather than risk the stack
+// in every recursive walk, so Group never makes such a drawing either.
+constexpr int MAX_GROUP_DEPTH = 256;
+
 // A LINE's bounds keep this margin around its end points.
 constexpr int LINE_MARGIN = 12;
 

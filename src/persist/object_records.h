@@ -25,8 +25,9 @@
 // - Every drop is counted by its reason.
 // - The last byte of every description and text is made NUL, so the rest of the
 //   program can treat them as C strings.
-// - Groups nest at most MAX_GROUP_DEPTH levels; a deeper input is refused
-//   rather than risk the stack here and in every recursive walk of the model.
+// - Groups nest at most MAX_GROUP_DEPTH levels (model/draw_object.h); a deeper
+//   input is refused rather than risk the stack here and in every recursive
+//   walk of the model.
 #pragma once
 
 #include <cstddef>
@@ -34,8 +35,6 @@
 #include "model/draw_object.h"
 #include "persist/byte_reader.h"
 #include "persist/byte_writer.h"
-
-constexpr int MAX_GROUP_DEPTH = 256;
 
 // Stored size of a GROUP_END record.
 constexpr size_t GROUP_END_BYTES = 2;

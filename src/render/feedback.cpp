@@ -22,25 +22,39 @@ private:
   int rop_;
 };
 
-void markAt(HDC dc, int x, int y, int h) { Rectangle(dc, x - h, y - h, x + h + 1, y + h + 1); }
+// Where marks go: the context, the half size and, when not null, the area
+// outside which they are left out.
+struct MarkPlace {
+  HDC dc;
+  int h;
+  const RECT* cull;
+};
 
-void drawObjectMarks(HDC dc, const DrawObject* obj, MarkStyle style, int h) {
+void markAt(const MarkPlace& m, int x, int y) {
+  const int h = m.h;
+  if (m.cull && (x + h < m.cull->left || x - h > m.cull->right || y + h < m.cull->top ||
+                 y - h > m.cull->bottom))
+    return;
+  Rectangle(m.dc, x - h, y - h, x + h + 1, y + h + 1);
+}
+
+void drawObjectMarks(const MarkPlace& place, const DrawObject* obj, MarkStyle style) {
   if (style.vertices && isPointKind(obj->kind)) {
     // Coincident vertices are not merged: their two inversions cancel.
     for (const Point16& p : obj->pointList())
-      markAt(dc, p.x, p.y, h);
+      markAt(place, p.x, p.y);
     return;
   }
   if (style.arcEnds && isArcKind(obj->kind)) {
-    markAt(dc, obj->startX, obj->startY, h);
+    markAt(place, obj->startX, obj->startY);
     if (obj->endX != obj->startX || obj->endY != obj->startY)
-      markAt(dc, obj->endX, obj->endY, h);
+      markAt(place, obj->endX, obj->endY);
     return;
   }
   if (obj->kind == LINE) {
-    markAt(dc, obj->x1, obj->y1, h);
+    markAt(place, obj->x1, obj->y1);
     if (obj->x2 != obj->x1 || obj->y2 != obj->y1)
-      markAt(dc, obj->x2, obj->y2, h);
+      markAt(place, obj->x2, obj->y2);
     return;
   }
   // Corners in the order top-left, bottom-left, bottom-right, top-right, each
@@ -53,7 +67,7 @@ void drawObjectMarks(HDC dc, const DrawObject* obj, MarkStyle style, int h) {
     for (int j = 0; j < i; ++j)
       seen = seen || (corners[j].x == corners[i].x && corners[j].y == corners[i].y);
     if (!seen)
-      markAt(dc, corners[i].x, corners[i].y, h);
+      markAt(place, corners[i].x, corners[i].y);
   }
 }
 
@@ -144,12 +158,18 @@ int stretchKind(int kind) { return kind == LINE || kind == CRVBOX || kind == ELL
 
 int markHalfSize(int zoomFactor) { return std::max(8 / usableZoomFactor(zoomFactor), 1); }
 
-void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor) {
+void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor,
+               const RECT* visible) {
   int rop = SetROP2(dc, R2_NOT);
-  int h = markHalfSize(zoomFactor);
+  // Widened by a few pixels' worth at the smallest zoom, so that a unit cut off
+  // by the rounding of the visible area never drops a mark that shows.
+  RECT cull{};
+  if (visible)
+    cull = {visible->left - 8, visible->top - 8, visible->right + 8, visible->bottom + 8};
+  const MarkPlace place{dc, markHalfSize(zoomFactor), visible ? &cull : nullptr};
   for (const DrawObject* obj = first; obj;
        obj = scope == MarkScope::WHOLE_CHAIN ? obj->selNext : nullptr)
-    drawObjectMarks(dc, obj, style, h);
+    drawObjectMarks(place, obj, style);
   SetROP2(dc, rop);
 }
 

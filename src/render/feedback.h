@@ -28,8 +28,12 @@ struct MarkStyle {
 enum class MarkScope { ONE_OBJECT, WHOLE_CHAIN };
 
 // The marks of `first` and, for WHOLE_CHAIN, of every object after it along
-// selNext, at the size of `zoomFactor`.
-void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor);
+// selNext, at the size of `zoomFactor`. With `visible` (drawing units, edges
+// included), marks that lie wholly and clearly outside it are left out, which
+// spares a large selection the raster work of marks no one sees; drawing and
+// erasing under the same view leave out the same marks.
+void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor,
+               const RECT* visible = nullptr);
 
 // The band of `kind` between (x1, y1) and (x2, y2): a line for LINE and the
 // point kinds, a box, rounded box or ellipse over the two points' rectangle, a

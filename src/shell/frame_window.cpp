@@ -10,6 +10,7 @@
 #include "resources/pattern_bitmaps.h"
 #include "resources/program_name.h"
 #include "shell/about_box.h"
+#include "shell/arrange_commands.h"
 #include "shell/clear_selection.h"
 #include "shell/coord_box.h"
 #include "shell/edit_commands.h"
@@ -139,8 +140,8 @@ void runCommand(HWND frame, UINT command) {
     break;
   default:
     // Each group of commands says whether the command was its own.
-    styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
-        layoutCommand(frame, command);
+    arrangeCommand(frame, command) || styleDialogCommand(frame, command) ||
+        editDialogCommand(frame, command) || layoutCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

@@ -239,4 +239,29 @@ TEST_F(Feedback, MoveOutlineDisplacesTheWholeChainByTheFirstObject) {
   EXPECT_EQ(calls, want);
 }
 
+// A large selection draws only the marks that can show; a mark beside the
+// visible area, whose rectangle may still reach into it, is drawn.
+TEST_F(Feedback, MarksClearlyOutsideTheVisibleAreaAreLeftOut) {
+  const RECT visible = {0, 0, 50, 50};
+  struct Case {
+    const char* name;
+    Bounds16 box;
+    int marks; // of its four corners
+  } cases[] = {
+      {"inside", {10, 10, 30, 30}, 4},
+      {"across the edge: the corner inside", {40, 40, 70, 70}, 1},
+      {"just beyond the edge", {56, 10, 58, 30}, 4},
+      {"far beyond the edge", {80, 10, 100, 30}, 0},
+      {"far below", {10, 80, 30, 100}, 0},
+  };
+  for (const Case& c : cases) {
+    DrawObject* box = keep(makeBox(c.box.left, c.box.top, c.box.right, c.box.bottom));
+    int changed = changedBy(
+        [&](HDC dc) { drawMarks(dc, box, MarkScope::ONE_OBJECT, {}, view.zoomFactor, &visible); });
+    int unculled =
+        changedBy([&](HDC dc) { drawMarks(dc, box, MarkScope::ONE_OBJECT, {}, view.zoomFactor); });
+    EXPECT_EQ(changed, unculled / 4 * c.marks) << c.name;
+  }
+}
+
 } // namespace

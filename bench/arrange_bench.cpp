@@ -1,0 +1,174 @@
+// The Arrange menu's commands and Duplicate Object on the generated
+// 10,000-object drawing with every object selected, each with the repaint it
+// causes on an 800 x 600 canvas (the marks drawn straight onto it, then
+// UpdateWindow), as the frame runs them.
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_drawing.h"
+#include "canvas/canvas_window.h"
+#include "model/arrange_commands.h"
+#include "model/object_list.h"
+#include "model/undo_snapshot.h"
+#include "platform/gdi.h"
+#include "platform/user.h"
+#include "platform/window_system.h"
+#include "resources/main_menu.h"
+#include "resources/pattern_bitmaps.h"
+#include "shell/arrange_commands.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600, OBJECTS = 10000;
+
+HWND makeCanvas() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASS paper;
+    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    paper.lpfnWndProc = PAPERWNDPROC;
+    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    paper.lpszClassName = "ArrangeBenchPaper";
+    RegisterClass(&paper);
+    registered = true;
+  }
+  return CreateWindow("ArrangeBenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH,
+                      CANVAS_HEIGHT, nullptr, nullptr, nullptr,
+                      static_cast<EditingState*>(&editorState));
+}
+
+// Selects every object of the drawing, in drawing order.
+void selectAll() {
+  Document& doc = editorState.document;
+  DrawObject* last = nullptr;
+  for (DrawObject* obj = doc.drawingHead->next; obj; obj = obj->next) {
+    (last ? last->selNext : doc.selectionHead) = obj;
+    last = obj;
+  }
+  last->selNext = nullptr;
+  doc.selectionTail = last;
+  editorState.mouseState = MANY_SELECTED;
+}
+
+// The generated drawing, all selected, shown on a fresh canvas.
+class ArrangeBench {
+public:
+  ArrangeBench() {
+    resetEditorState();
+    Document& doc = editorState.document;
+    doc.settings.drawingWidth = BENCH_DRAWING_WIDTH;
+    doc.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
+    doc.drawingHead = makeBenchDrawing(OBJECTS);
+    editorState.view.canvasWidth = CANVAS_WIDTH;
+    editorState.view.canvasHeight = CANVAS_HEIGHT;
+    if (!doc.drawingHead || !loadPatternBitmaps())
+      return;
+    doc.drawingTail = doc.drawingHead;
+    while (doc.drawingTail->next)
+      doc.drawingTail = doc.drawingTail->next;
+    canvas_ = makeCanvas();
+    editorState.canvasWindow = canvas_;
+    if (!canvas_)
+      return;
+    selectAll();
+    UpdateWindow(canvas_);
+    ready_ = true;
+  }
+  ~ArrangeBench() {
+    if (canvas_)
+      DestroyWindow(canvas_);
+    deletePatternBitmaps();
+    freeDocumentLists(editorState.document);
+    resetEditorState();
+  }
+  bool ready() const { return ready_; }
+
+  // One command as the frame runs it, and the repaint it asked for.
+  void run(UINT command) {
+    arrangeCommand(nullptr, command);
+    UpdateWindow(canvas_);
+  }
+
+private:
+  HWND canvas_ = nullptr;
+  bool ready_ = false;
+};
+
+// `command` timed; `undo`, untimed, puts the drawing and selection back.
+template <typename Undo> void timeCommand(benchmark::State& state, UINT command, Undo undo) {
+  ArrangeBench bench;
+  if (!bench.ready()) {
+    state.SkipWithError("cannot set up the drawing and canvas");
+    return;
+  }
+  for (auto _ : state) {
+    bench.run(command);
+    state.PauseTiming();
+    undo(bench);
+    state.ResumeTiming();
+  }
+}
+
+void nothingToUndo(ArrangeBench&) {}
+
+void BM_Group(benchmark::State& state) {
+  timeCommand(state, CMD_GROUP, [](ArrangeBench& b) { b.run(CMD_UNGROUP); });
+}
+
+void BM_UnGroup(benchmark::State& state) {
+  ArrangeBench bench;
+  if (!bench.ready()) {
+    state.SkipWithError("cannot set up the drawing and canvas");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.run(CMD_GROUP);
+    state.ResumeTiming();
+    bench.run(CMD_UNGROUP);
+  }
+}
+
+void BM_Duplicate(benchmark::State& state) {
+  timeCommand(state, CMD_DUPLICATE, [](ArrangeBench&) {
+    deleteSelection(editorState.document);
+    selectAll();
+    editorState.duplicateMode = 0;
+    UpdateWindow(editorState.canvasWindow);
+  });
+}
+
+// Turns, flips and moves to the front leave a drawing of the same size and
+// order, so repetitions are alike without undoing them.
+void BM_Rotate(benchmark::State& state) { timeCommand(state, CMD_ROTATE, nothingToUndo); }
+void BM_FlipHoriz(benchmark::State& state) { timeCommand(state, CMD_FLIP_HORIZ, nothingToUndo); }
+// Each object looks for the nearest later one that it touches: a scan of the
+// rest of the drawing for an object that touches none.
+void BM_MoveForward(benchmark::State& state) {
+  timeCommand(state, CMD_MOVE_FORWARD, nothingToUndo);
+}
+void BM_MoveToFront(benchmark::State& state) {
+  timeCommand(state, CMD_MOVE_TO_FRONT, nothingToUndo);
+}
+
+BENCHMARK(BM_Group)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Duplicate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rotate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlipHoriz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveForward)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveToFront)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!startWindowSystem(argc, argv))
+    return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
