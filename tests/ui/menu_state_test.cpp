@@ -9,6 +9,7 @@
 
 #include "canvas/selection.h"
 #include "model/object_fixtures.h"
+#include "model/object_heap.h"
 #include "platform/menu.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
@@ -343,6 +344,37 @@ TEST_F(MenuStateTest, SeveralSelectedTakeTheChoiceIntoGroups) {
   EXPECT_EQ(group->arrowFlags, 0);
   EXPECT_EQ(box->arrowFlags, 0);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
+}
+
+// Without memory for the snapshot the user is asked; No ends the command before
+// anything changes, Yes changes without a snapshot.
+TEST_F(MenuStateTest, ARefusedSnapshotEndsTheCommandUnchanged) {
+  DrawObject* line = add(lineWithArrows(100, 100, 200, 100, 0));
+  DrawObject* t = add(text(100, 200));
+  select({line, t});
+  struct Case {
+    const char* popup;
+    const char* item;
+    int16_t* field;
+    int16_t before, after;
+  } cases[] = {{"Pen", "Right Arrow", &line->arrowFlags, 0, ARROW_RIGHT},
+               {"Size", "20", &t->textSize, 13, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    for (int answer : {IDNO, IDYES}) {
+      ui::expectMessageBox("Insufficient Memory for Undo, make changes anyway?", answer);
+      heapFailAllocation(1);
+      ASSERT_TRUE(choose(c.popup, c.item));
+      heapFailAllocation(0);
+      EXPECT_EQ(ui::takeFailures(), std::vector<std::string>{});
+      const bool changed = answer == IDYES;
+      EXPECT_EQ(*c.field, changed ? c.after : c.before);
+      EXPECT_EQ(editorState.document.isDirty, changed ? 1 : 0);
+      EXPECT_EQ(editorState.document.undoList, nullptr);
+      EXPECT_NO_FEEDBACK_TRACE(canvas);
+    }
+    editorState.document.isDirty = 0;
+  }
 }
 
 // The first selected object's marks change style at once, and the item's tick follows.
