@@ -291,7 +291,8 @@ TEST_F(MenuStateTest, ArrowCommandsToggleWhatThePenPopupShowed) {
   EXPECT_FALSE(choose("Edit", "Undo"));
 }
 
-TEST_F(MenuStateTest, BothArrowsWithNothingSelectedIsTheNextLinesDefault) {
+// With nothing selected the choices become the defaults for new objects.
+TEST_F(MenuStateTest, WithNothingSelectedChoicesAreTheDefaults) {
   DrawObject* old = add(makeLine(20, 20, 60, 20));
   ASSERT_TRUE(choose("Pen", "Both Arrows"));
   EXPECT_EQ(editorState.defaultArrowFlags, 3);
@@ -304,6 +305,16 @@ TEST_F(MenuStateTest, BothArrowsWithNothingSelectedIsTheNextLinesDefault) {
   ASSERT_EQ(editorState.document.drawingTail->kind, LINE);
   EXPECT_EQ(editorState.document.drawingTail->arrowFlags, 3);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
+
+  select({});
+  editorState.document.isDirty = 0;
+  ASSERT_TRUE(choose("Font", "Courier"));
+  ASSERT_TRUE(choose("Font", "Italic"));
+  ASSERT_TRUE(choose("Size", "42"));
+  EXPECT_EQ(editorState.textFace, FACE_COURIER);
+  EXPECT_EQ(editorState.textStyle, STYLE_ITALIC);
+  EXPECT_EQ(editorState.textSize, 42);
+  EXPECT_EQ(editorState.document.isDirty, 0);
 }
 
 // Several objects, one of them a group: nothing is ticked, and a choice reaches
