@@ -30,8 +30,7 @@ void initEdit(HMENU popup) {
   const EditorState& s = editorState;
   const bool selected = selectionExists();
   enable(popup, CMD_UNDO, s.document.undoList != nullptr);
-  // FIXME: Paste is enabled while the clipboard offers the drawing format, once
-  // there is a clipboard exchange.
+  // FIXME: enable Paste while the clipboard offers the drawing format (no clipboard yet).
   enable(popup, CMD_PASTE, false);
   for (UINT command : {CMD_CUT, CMD_COPY, CMD_DUPLICATE, CMD_EDIT_DESCRIPTION})
     enable(popup, command, selected);
