@@ -20,7 +20,12 @@ MarkStyle selectionMarkStyle(const EditingState& s) {
 }
 
 void drawSelectionMarks(HDC dc, const EditingState& s, const DrawObject* first, MarkScope scope) {
-  drawMarks(dc, first, scope, selectionMarkStyle(s), s.view.zoomFactor);
+  // Marks out of view would be clipped away: a selection of thousands of
+  // objects all over a large drawing draws only those in view. The margin is
+  // a pixel or more at every zoom.
+  RECT area = visibleRect(s.view);
+  area = {area.left - 4, area.top - 4, area.right + 4, area.bottom + 4};
+  drawMarks(dc, first, scope, selectionMarkStyle(s), s.view.zoomFactor, &area);
 }
 
 void drawSelectionMarks(HWND canvas, const DrawObject* first, MarkScope scope) {

@@ -22,25 +22,39 @@ private:
   int rop_;
 };
 
-void markAt(HDC dc, int x, int y, int h) { Rectangle(dc, x - h, y - h, x + h + 1, y + h + 1); }
+// Where the marks go: their half size, and the area outside which a mark is
+// skipped (null: none is).
+struct MarkTarget {
+  HDC dc;
+  int h;
+  const RECT* within;
+};
 
-void drawObjectMarks(HDC dc, const DrawObject* obj, MarkStyle style, int h) {
+void markAt(const MarkTarget& t, int x, int y) {
+  const int h = t.h;
+  const RECT* w = t.within;
+  if (w && (x + h < w->left || x - h > w->right || y + h < w->top || y - h > w->bottom))
+    return;
+  Rectangle(t.dc, x - h, y - h, x + h + 1, y + h + 1);
+}
+
+void drawObjectMarks(const MarkTarget& t, const DrawObject* obj, MarkStyle style) {
   if (style.vertices && isPointKind(obj->kind)) {
     // Coincident vertices are not merged: their two inversions cancel.
     for (const Point16& p : obj->pointList())
-      markAt(dc, p.x, p.y, h);
+      markAt(t, p.x, p.y);
     return;
   }
   if (style.arcEnds && isArcKind(obj->kind)) {
-    markAt(dc, obj->startX, obj->startY, h);
+    markAt(t, obj->startX, obj->startY);
     if (obj->endX != obj->startX || obj->endY != obj->startY)
-      markAt(dc, obj->endX, obj->endY, h);
+      markAt(t, obj->endX, obj->endY);
     return;
   }
   if (obj->kind == LINE) {
-    markAt(dc, obj->x1, obj->y1, h);
+    markAt(t, obj->x1, obj->y1);
     if (obj->x2 != obj->x1 || obj->y2 != obj->y1)
-      markAt(dc, obj->x2, obj->y2, h);
+      markAt(t, obj->x2, obj->y2);
     return;
   }
   // Corners in the order top-left, bottom-left, bottom-right, top-right, each
@@ -53,7 +67,7 @@ void drawObjectMarks(HDC dc, const DrawObject* obj, MarkStyle style, int h) {
     for (int j = 0; j < i; ++j)
       seen = seen || (corners[j].x == corners[i].x && corners[j].y == corners[i].y);
     if (!seen)
-      markAt(dc, corners[i].x, corners[i].y, h);
+      markAt(t, corners[i].x, corners[i].y);
   }
 }
 
@@ -144,12 +158,13 @@ int stretchKind(int kind) { return kind == LINE || kind == CRVBOX || kind == ELL
 
 int markHalfSize(int zoomFactor) { return std::max(8 / usableZoomFactor(zoomFactor), 1); }
 
-void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor) {
+void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor,
+               const RECT* within) {
   int rop = SetROP2(dc, R2_NOT);
-  int h = markHalfSize(zoomFactor);
+  const MarkTarget target{dc, markHalfSize(zoomFactor), within};
   for (const DrawObject* obj = first; obj;
        obj = scope == MarkScope::WHOLE_CHAIN ? obj->selNext : nullptr)
-    drawObjectMarks(dc, obj, style, h);
+    drawObjectMarks(target, obj, style);
   SetROP2(dc, rop);
 }
 

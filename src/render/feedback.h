@@ -28,8 +28,11 @@ struct MarkStyle {
 enum class MarkScope { ONE_OBJECT, WHOLE_CHAIN };
 
 // The marks of `first` and, for WHOLE_CHAIN, of every object after it along
-// selNext, at the size of `zoomFactor`.
-void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor);
+// selNext, at the size of `zoomFactor`. With `within` (drawing units, edges
+// included) a mark that does not touch it is skipped, one that does is drawn
+// whole: the same pixels inside it, at less cost for many objects out of view.
+void drawMarks(HDC dc, const DrawObject* first, MarkScope scope, MarkStyle style, int zoomFactor,
+               const RECT* within = nullptr);
 
 // The band of `kind` between (x1, y1) and (x2, y2): a line for LINE and the
 // point kinds, a box, rounded box or ellipse over the two points' rectangle, a
