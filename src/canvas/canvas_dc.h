@@ -29,6 +29,6 @@ MarkStyle selectionMarkStyle(const EditingState& s);
 
 // The marks of `first` (and the selection after it, for WHOLE_CHAIN) in the
 // style and at the zoom of the canvas's state, on a mapped `dc` or straight
-// on the canvas window.
+// on the canvas window; marks out of the view are skipped.
 void drawSelectionMarks(HDC dc, const EditingState& s, const DrawObject* first, MarkScope scope);
 void drawSelectionMarks(HWND canvas, const DrawObject* first, MarkScope scope);

@@ -49,7 +49,7 @@ float textScaleFactor(float sx, float sy) {
   return sx * sy <= 1 ? std::max(sx, sy) : std::min(sx, sy);
 }
 
-RECT stretchObject(DrawObject* obj, POINT p, POINT q, TextFitter fitText) {
+RECT stretchObject(DrawObject* obj, POINT p, POINT q, const TextFitter& fitText) {
   const int nl = std::min(p.x, q.x), nr = std::max(p.x, q.x);
   const int nt = std::min(p.y, q.y), nb = std::max(p.y, q.y);
   const Bounds16 old = obj->bounds;
@@ -99,7 +99,7 @@ RECT stretchObject(DrawObject* obj, POINT p, POINT q, TextFitter fitText) {
 }
 
 int scaleChain(DrawObject* first, float ox, float oy, float nx, float ny, float sx, float sy,
-               TextFitter fitText) {
+               const TextFitter& fitText) {
   const CentreMap map{ox, oy, nx, ny, sx, sy};
   int widest = first ? first->penWidth : 0;
   for (DrawObject* obj = first; obj; obj = obj->selNext) {

@@ -10,6 +10,14 @@
 struct EditorState : EditingState {
   HWND mainWindow = nullptr;
   HMENU mainMenu = nullptr;
+
+  // What the Pen, Font and Size popups showed when they last opened (the
+  // selection's values or the defaults; 0 with several objects selected). The
+  // arrow and font commands work from these.
+  int16_t menuArrowFlags = 0;
+  int16_t menuTextFace = 0;
+  int16_t menuTextStyle = 0;
+  int16_t menuTextSize = 0;
 };
 
 extern EditorState editorState;

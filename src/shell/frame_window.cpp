@@ -19,6 +19,8 @@
 #include "shell/file_commands.h"
 #include "shell/frame_layout.h"
 #include "shell/layout_commands.h"
+#include "shell/menu_state.h"
+#include "shell/style_commands.h"
 #include "shell/style_dialog_commands.h"
 #include "shell/tool_palette.h"
 
@@ -140,8 +142,9 @@ void runCommand(HWND frame, UINT command) {
     break;
   default:
     // Each group of commands says whether the command was its own.
-    arrangeCommand(frame, command) || styleDialogCommand(frame, command) ||
-        editDialogCommand(frame, command) || layoutCommand(frame, command);
+    arrangeCommand(frame, command) || styleCommand(frame, command) ||
+        styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
+        layoutCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);
@@ -181,7 +184,9 @@ LRESULT CALLBACK WNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
   case WM_COMMAND:
     runCommand(frame, static_cast<UINT>(GET_WM_COMMAND_ID(wParam, lParam)));
     return 0;
-  case WM_INITMENUPOPUP: // FIXME: greying and ticking by the selection join with the menu state
+  case WM_INITMENUPOPUP:
+    if (!HIWORD(static_cast<DWORD>(lParam))) // not the window menu
+      initMenuPopup(reinterpret_cast<HMENU>(wParam), LOWORD(static_cast<DWORD>(lParam)));
     return 0;
   case WM_HSCROLL:
   case WM_VSCROLL:

@@ -176,6 +176,31 @@ TEST_F(Feedback, MarksBySelectionStyle) {
   }
 }
 
+// Marks touching the area are drawn whole, the others not at all: inside the
+// area the picture is the one of all the marks.
+TEST_F(Feedback, MarksOutsideTheGivenAreaAreSkipped) {
+  DrawObject* left = keep(makeBox(10, 10, 40, 40));
+  DrawObject* across = keep(makeBox(50, 50, 100, 100)); // two corners touch x <= 60
+  DrawObject* right = keep(makeLine(90, 10, 110, 30));
+  DrawObject* points = keep(makePoly(UNPOLY, {{20, 100}, {61, 110}, {100, 110}}));
+  DrawObject* first = chain({left, across, right, points});
+  const RECT area = {0, 0, 60, 119};
+  for (MarkStyle style : {MarkStyle{}, SINGLE}) {
+    Canvas all, culled, fresh;
+    drawMarks(all.dc(), first, MarkScope::WHOLE_CHAIN, style, view.zoomFactor);
+    drawMarks(culled.dc(), first, MarkScope::WHOLE_CHAIN, style, view.zoomFactor, &area);
+    const int h = markHalfSize(view.zoomFactor);
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 120; ++x) {
+        if (x <= area.right + h) {
+          ASSERT_EQ(culled.at(x, y), all.at(x, y)) << "inside, at " << x << ", " << y;
+        } else if (x > 61 + h) { // past the vertex at 61, whose mark touches the area
+          ASSERT_EQ(culled.at(x, y), fresh.at(x, y)) << "outside, at " << x << ", " << y;
+        }
+      }
+  }
+}
+
 TEST_F(Feedback, BandWithEqualPointsDrawsNothing) {
   for (int kind : {LINE, BOX, CRVBOX, ELLIPSE, CURVE, SLICE, PIE, POLY})
     EXPECT_EQ(changedBy([&](HDC dc) { drawBand(dc, kind, 40, 40, 40, 40, dotPen, nullBrush, 7); }),

@@ -1,0 +1,122 @@
+// The menus on a generated 10,000-object drawing with everything selected: a
+// font size chosen from the Size menu (undo snapshot, refitting every text,
+// repaint of an 800 x 600 canvas), and the state of every popup as it opens.
+#include <chrono>
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_drawing.h"
+#include "canvas/canvas_window.h"
+#include "model/object_list.h"
+#include "platform/gdi.h"
+#include "platform/menu.h"
+#include "platform/user.h"
+#include "platform/window_system.h"
+#include "resources/main_menu.h"
+#include "resources/pattern_bitmaps.h"
+#include "shell/editor_state.h"
+#include "shell/menu_state.h"
+#include "shell/style_commands.h"
+
+namespace {
+
+constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600;
+constexpr int OBJECT_COUNT = 10000;
+
+// The drawing with every top-level object selected.
+bool setUpSelectedDrawing() {
+  resetEditorState();
+  Document& doc = editorState.document;
+  doc.settings.drawingWidth = BENCH_DRAWING_WIDTH;
+  doc.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
+  doc.drawingHead = makeBenchDrawing(OBJECT_COUNT);
+  if (!doc.drawingHead)
+    return false;
+  doc.drawingTail = doc.drawingHead;
+  for (DrawObject* obj = doc.drawingHead->next; obj; obj = obj->next) {
+    (doc.selectionTail ? doc.selectionTail->selNext : doc.selectionHead) = obj;
+    doc.selectionTail = obj;
+    doc.drawingTail = obj;
+  }
+  editorState.mouseState = MANY_SELECTED;
+  editorState.view.canvasWidth = CANVAS_WIDTH;
+  editorState.view.canvasHeight = CANVAS_HEIGHT;
+  return true;
+}
+
+void tearDownDrawing() {
+  freeDocumentLists(editorState.document);
+  resetEditorState();
+}
+
+HWND makeCanvas() {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASS paper;
+    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    paper.lpfnWndProc = PAPERWNDPROC;
+    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    paper.lpszClassName = "BenchPaper";
+    RegisterClass(&paper);
+    registered = true;
+  }
+  return CreateWindow("BenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT,
+                      nullptr, nullptr, nullptr, static_cast<EditingState*>(&editorState));
+}
+
+// Size 13 and 16 in turn, each a change of every text, with the repaint it
+// causes (UpdateWindow) within the timing.
+void BM_FontSizeAllSelected(benchmark::State& state) {
+  HWND canvas = nullptr;
+  if (!setUpSelectedDrawing() || !(canvas = makeCanvas()) || !loadPatternBitmaps()) {
+    state.SkipWithError("cannot set up the canvas");
+    return;
+  }
+  editorState.canvasWindow = canvas;
+  UpdateWindow(canvas);
+  int size = 16;
+  double commandSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    styleCommand(nullptr, CMD_SIZE_BASE + size);
+    commandSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    UpdateWindow(canvas);
+    size = size == 16 ? 13 : 16;
+  }
+  // The command alone (snapshot, restyle, invalidation), without the repaint.
+  state.counters["command_ms"] = 1000 * commandSeconds / double(state.iterations());
+  DestroyWindow(canvas);
+  deletePatternBitmaps();
+  tearDownDrawing();
+}
+BENCHMARK(BM_FontSizeAllSelected)->Unit(benchmark::kMillisecond);
+
+// WM_INITMENUPOPUP's work for each of the nine popups in turn.
+void BM_MenuStateAllPopups(benchmark::State& state) {
+  HMENU bar = createMainMenu();
+  if (!setUpSelectedDrawing() || !bar) {
+    state.SkipWithError("cannot set up the drawing");
+    return;
+  }
+  const int popups = GetMenuItemCount(bar);
+  for (auto _ : state)
+    for (int position = 0; position < popups; ++position)
+      initMenuPopup(GetSubMenu(bar, position), position);
+  DestroyMenu(bar);
+  tearDownDrawing();
+}
+BENCHMARK(BM_MenuStateAllPopups)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!startWindowSystem(argc, argv))
+    return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
