@@ -13,7 +13,7 @@ namespace {
 
 constexpr COLORREF RED = RGB(255, 0, 0);
 
-class RestyleTest : public DocumentTest {
+class FillLineRestyleTest : public DocumentTest {
 protected:
   // Selected: a box, a group holding a line and a group with an ellipse; the
   // box at the back stays unselected.
@@ -32,7 +32,7 @@ protected:
              *inner = nullptr;
 };
 
-TEST_F(RestyleTest, FillReachesGroupMembersAtEveryDepthButNotGroupRecords) {
+TEST_F(FillLineRestyleTest, FillReachesGroupMembersAtEveryDepthButNotGroupRecords) {
   StyleChange c = applyFill(doc.selectionHead, BS_PATTERN, 3, RED);
   EXPECT_TRUE(c.changed);
   for (DrawObject* obj : {box, line, inner}) {
@@ -52,7 +52,7 @@ TEST_F(RestyleTest, FillReachesGroupMembersAtEveryDepthButNotGroupRecords) {
   EXPECT_EQ(c.area.bottom, 240);
 }
 
-TEST_F(RestyleTest, OnlyChangedObjectsCountInTheArea) {
+TEST_F(FillLineRestyleTest, OnlyChangedObjectsCountInTheArea) {
   for (DrawObject* obj : {box, inner})
     obj->brushStyle = BS_SOLID, obj->brushColor = RED, obj->brushHatch = 5;
   StyleChange c = applyFill(doc.selectionHead, BS_SOLID, 5, RED);
@@ -68,7 +68,7 @@ TEST_F(RestyleTest, OnlyChangedObjectsCountInTheArea) {
 }
 
 // Each field alone counts as a change; KEEP_FILL_INDEX leaves every object its own.
-TEST_F(RestyleTest, EveryFieldCountsAndTheIndexCanBeKept) {
+TEST_F(FillLineRestyleTest, EveryFieldCountsAndTheIndexCanBeKept) {
   box->brushHatch = 2, inner->brushHatch = 7;
   EXPECT_TRUE(applyFill(doc.selectionHead, BS_HATCHED, KEEP_FILL_INDEX, 0).changed);
   EXPECT_EQ(box->brushHatch, 2);
@@ -82,7 +82,7 @@ TEST_F(RestyleTest, EveryFieldCountsAndTheIndexCanBeKept) {
 
 // The repaint area holds both the old and the new pen: widening shows the new
 // pixels, narrowing erases the old ones.
-TEST_F(RestyleTest, LineStyleAreaCoversTheOldAndTheNewWidth) {
+TEST_F(FillLineRestyleTest, LineStyleAreaCoversTheOldAndTheNewWidth) {
   struct Case {
     int before, after, margin;
   } cases[] = {{4, 20, 10}, {20, 4, 10}, {0, 7, 3}};
@@ -99,7 +99,7 @@ TEST_F(RestyleTest, LineStyleAreaCoversTheOldAndTheNewWidth) {
 
 // A horizontal polyline of width 0 has flat bounds; it still has pixels that
 // must be repainted.
-TEST_F(RestyleTest, AFlatObjectStillGivesAnArea) {
+TEST_F(FillLineRestyleTest, AFlatObjectStillGivesAnArea) {
   DrawObject* flat = add(makePoly(UNPOLY, {{300, 50}, {380, 50}}));
   select({flat});
   StyleChange c = applyLineStyle(doc.selectionHead, PS_DOT, 0, 0);
