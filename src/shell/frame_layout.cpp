@@ -69,6 +69,9 @@ POINT zoomedScroll(int oldFactor, int newFactor, int width, int height) {
 
 POINT zoomedScrollAround(int oldFactor, int newFactor, POINT fixed) {
   const ViewState& v = editorState.view;
-  return {(fixed.x + v.scrollX) * newFactor / oldFactor - fixed.x,
-          (fixed.y + v.scrollY) * newFactor / oldFactor - fixed.y};
+  // Within 16 bits: a jump from 25 % to 400 % far right would pass them.
+  auto place = [&](int at, int scroll) {
+    return std::clamp((at + scroll) * newFactor / oldFactor - at, -32768, 32767);
+  };
+  return {place(fixed.x, v.scrollX), place(fixed.y, v.scrollY)};
 }

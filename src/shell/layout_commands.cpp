@@ -85,7 +85,20 @@ bool layoutCommand(HWND frame, UINT command) {
 }
 
 void zoomAround(HWND frame, int newFactor, POINT fixed) {
-  zoom(frame, newFactor, [fixed](int oldFactor, int factor, int, int) {
-    return zoomedScrollAround(oldFactor, factor, fixed);
+  EditorState& s = editorState;
+  if (newFactor == s.view.zoomFactor)
+    return;
+  POINT wanted{};
+  zoom(frame, newFactor, [fixed, &wanted](int oldFactor, int factor, int, int) {
+    return wanted = zoomedScrollAround(oldFactor, factor, fixed);
   });
+  // A scroll bar that came with the zoom narrowed the canvas after the layout had
+  // limited the position to the range without it: the rest of the way now.
+  if (s.view.scrollX != wanted.x || s.view.scrollY != wanted.y) {
+    s.view.scrollX = static_cast<int16_t>(wanted.x);
+    s.view.scrollY = static_cast<int16_t>(wanted.y);
+    RECT client;
+    GetClientRect(frame, &client);
+    SendMessage(frame, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
+  }
 }
