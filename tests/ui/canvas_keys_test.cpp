@@ -183,6 +183,8 @@ struct EscCase {
   bool buttonHeld;   // the gesture is a drag: the button is still down at Esc
 };
 
+void PrintTo(const EscCase& c, std::ostream* os) { *os << c.name; }
+
 class EscTest : public CanvasKeysTest, public ::testing::WithParamInterface<EscCase> {
 protected:
   // Puts in what the gesture works on and chooses its tool.
@@ -300,20 +302,24 @@ TEST_P(EscTest, EscCancelsTheGestureWithoutATrace) {
 }
 
 // While a gesture runs the wheel and the paging keys scroll its feedback along
-// with the drawing, and Esc still takes all of it away. Ctrl+wheel does not zoom
-// under a gesture.
+// with the drawing, also where it left the view and comes back, and Esc still
+// takes all of it away. Ctrl+wheel does not zoom under a gesture.
 TEST_P(EscTest, FeedbackScrollsWithTheViewAndEscStillErasesIt) {
   const EscCase& c = GetParam();
   resizeFrame(460, 380);
-  ASSERT_GT(scrollMax(SB_VERT), 60);
-  ASSERT_GT(scrollMax(SB_HORZ), 60);
+  ASSERT_GE(scrollMax(SB_VERT), 192);
+  ASSERT_GE(scrollMax(SB_HORZ), 48);
   prepare(c.gesture);
   begin(c.gesture);
   ASSERT_EQ(editorState.mouseState, c.during);
-  wheel({100, 100}, -WHEEL_DELTA);
+  for (int i = 0; i < 4; ++i)
+    key(VK_NEXT);                     // 192 pixels down: the feedback goes out at the top
+  wheel({100, 100}, 2 * WHEEL_DELTA); // and comes partly back
   key(VK_NEXT, ui::SHIFT);
   wheel({100, 100}, WHEEL_DELTA, ui::CONTROL);
-  EXPECT_EQ(scroll(), (POINT{48, 24}));
+  for (int i = 0; i < 3; ++i)
+    key(VK_PRIOR);
+  EXPECT_EQ(scroll(), (POINT{48, 0}));
   EXPECT_EQ(editorState.view.zoomFactor, 4);
   EXPECT_EQ(editorState.mouseState, c.during);
   key(VK_ESCAPE);
