@@ -3,6 +3,9 @@
 // dispatched on mouseState to selection, moving, creation and the handle
 // gestures. Feedback is drawn by inversion on the canvas and erased by drawing
 // it again; painting draws the grid, the drawing and the selection marks.
+// The canvas has the keyboard focus: Esc cancels the gesture in progress, the
+// arrows move the selection (or scroll), the paging keys scroll and Ctrl+A
+// selects everything; the wheel goes on to the frame.
 #include "canvas/canvas_window.h"
 
 #include "canvas/area_selection.h"
