@@ -1,11 +1,13 @@
 #include "shell/view_wheel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "platform/user.h"
 #include "render/view_state.h"
 #include "shell/editor_state.h"
+#include "shell/frame_layout.h"
 #include "shell/layout_commands.h"
 
 namespace {
@@ -58,13 +60,17 @@ void wheelView(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
   const bool sideways = message == WM_MOUSEHWHEEL || (keys & MK_SHIFT);
   // Away from the user scrolls up; a horizontal wheel turned right scrolls right,
   // and Shift turns the wheel's up into left.
-  int lines = takeSteps(sideways ? scrollRestH : scrollRestV,
-                        message == WM_MOUSEHWHEEL ? delta : -delta, WHEEL_DELTA / WHEEL_LINES);
-  const UINT scroll = sideways ? WM_HSCROLL : WM_VSCROLL;
-  for (; lines > 0; --lines)
-    SendMessage(frame, scroll, SB_LINEDOWN, 0);
-  for (; lines < 0; ++lines)
-    SendMessage(frame, scroll, SB_LINEUP, 0);
+  const int lines =
+      takeSteps(sideways ? scrollRestH : scrollRestV, message == WM_MOUSEHWHEEL ? delta : -delta,
+                WHEEL_DELTA / WHEEL_LINES);
+  if (lines == 0)
+    return;
+  // The lines in one scroll, so that the uncovered strip is painted once; the
+  // frame keeps the position within its range.
+  const int line = scrollChange(SB_LINEDOWN, 0, 0, INT16_MAX);
+  const int from = sideways ? editorState.view.scrollX : editorState.view.scrollY;
+  const int to = std::clamp(from + lines * line, 0, int(INT16_MAX));
+  SendMessage(frame, sideways ? WM_HSCROLL : WM_VSCROLL, SB_THUMBPOSITION, MAKELPARAM(to, 0));
 }
 
 void resetWheel() { scrollRestV = scrollRestH = zoomRest = 0; }

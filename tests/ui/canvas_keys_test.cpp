@@ -174,7 +174,17 @@ TEST_F(CanvasKeysTest, KeysScrollTheViewWithoutASelection) {
 
 // --- Esc ---------------------------------------------------------------------------
 
-enum class Gesture { DRAGGED_BOX, TWO_CLICK_BOX, POLYGON, AREA, MOVE, STRETCH, VERTEX, ARC_END };
+enum class Gesture {
+  DRAGGED_BOX,
+  TWO_CLICK_BOX,
+  POLYGON,
+  AREA,
+  MOVE,
+  STRETCH,
+  VERTEX,
+  SPLINE_VERTEX,
+  ARC_END
+};
 
 struct EscCase {
   const char* name;
@@ -209,6 +219,10 @@ protected:
     case Gesture::VERTEX:
       add(filled(makePoly(POLY, {{100, 140}, {130, 100}, {160, 140}})));
       clickAt({130, 130});
+      break;
+    case Gesture::SPLINE_VERTEX:
+      add(makePoly(SPLINE, {{100, 200}, {150, 250}, {200, 200}, {250, 250}}));
+      clickAt({100, 200});
       break;
     case Gesture::ARC_END:
       add(filled(makeArc(PIE, {100, 60, 220, 140}, {100, 100}, {160, 140})));
@@ -247,6 +261,10 @@ protected:
     case Gesture::VERTEX:
       press({130, 100});
       moveTo({150, 50});
+      break;
+    case Gesture::SPLINE_VERTEX:
+      press({200, 200});
+      moveTo({220, 270});
       break;
     case Gesture::ARC_END:
       press({100, 100});
@@ -338,6 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"Move", Gesture::MOVE, MOVING, ONE_SELECTED, true},
                       EscCase{"Stretch", Gesture::STRETCH, STRETCHING, ONE_SELECTED, true},
                       EscCase{"VertexDrag", Gesture::VERTEX, VERTEX_DRAG, ONE_SELECTED, true},
+                      EscCase{"SplineVertexDrag", Gesture::SPLINE_VERTEX, SPLINE_VERTEX_DRAG,
+                              ONE_SELECTED, true},
                       EscCase{"ArcEndDrag", Gesture::ARC_END, ARC_END_DRAG, ONE_SELECTED, true}),
     [](const ::testing::TestParamInfo<EscCase>& info) { return std::string(info.param.name); });
 
