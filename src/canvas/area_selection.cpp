@@ -76,3 +76,15 @@ void releaseAreaSelection(HWND canvas) {
   finishAreaSelection(canvas, c.gesture.anchorX, c.gesture.anchorY, c.gesture.pointerX,
                       c.gesture.pointerY);
 }
+
+void cancelAreaSelection(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  ReleaseCapture();
+  hideRectangle(c);
+  updateSelectionState(c.s);
+}
+
+void invertAreaFeedback(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  drawRectangleTo(c, c.gesture.bandEnd);
+}

@@ -11,3 +11,9 @@ void beginAreaSelection(HWND canvas);
 void trackAreaSelection(HWND canvas, int deviceX, int deviceY);
 // Release: selects what lies wholly inside and sets mouseState.
 void releaseAreaSelection(HWND canvas);
+// Esc: the rectangle goes, the capture ends and nothing more is selected;
+// mouseState from the selection (kept when the press added to it with Shift).
+void cancelAreaSelection(HWND canvas);
+// Draws the rectangle on the screen once more (erasing it, or showing it again
+// after a scroll).
+void invertAreaFeedback(HWND canvas);

@@ -15,7 +15,22 @@ CanvasDC::~CanvasDC() {
 }
 
 MarkStyle selectionMarkStyle(const EditingState& s) {
-  bool single = s.mouseState == ONE_SELECTED;
+  bool single = false;
+  switch (s.mouseState) {
+  case ONE_SELECTED:
+    single = true;
+    break;
+  case IDLE:
+  case MANY_SELECTED:
+    break;
+  default: {
+    // A gesture: the marks keep the style of the selection it began in, also
+    // where a scroll repaints them meanwhile.
+    const DrawObject* head = s.document.selectionHead;
+    single = head && head == s.document.selectionTail && head->kind != GROUP;
+    break;
+  }
+  }
   return {single && s.editPoly != 0, single && s.extendCurve != 0};
 }
 

@@ -24,7 +24,7 @@ private:
 };
 
 // The marks' style for the selection in `s`: a single selected object shows
-// its vertices (editPoly) or arc ends (extendCurve).
+// its vertices (editPoly) or arc ends (extendCurve), during a gesture on it too.
 MarkStyle selectionMarkStyle(const EditingState& s);
 
 // The marks of `first` (and the selection after it, for WHOLE_CHAIN) in the

@@ -30,6 +30,8 @@ struct CanvasState {
   // Points collected while a POLY, UNPOLY or SPLINE is drawn.
   Point16 newPoints[MAX_NEW_POINTS] = {};
   int16_t newPointCount = 0;
+  // isDirty when the new object's gesture began, for Esc.
+  int16_t dirtyBefore = 0;
 
   // What a gesture shows on the screen, so that it is erased exactly as it was
   // drawn. A band from the anchor ends at bandEnd (the anchor itself when none
@@ -76,6 +78,12 @@ void trackCreation(HWND canvas);
 void releaseCreation(HWND canvas);
 // Double click or right press while a polygon is drawn: makes the object.
 void finishPolygon(HWND canvas);
+// Esc in CREATING: the band (and a polygon's edges) go, nothing is made, isDirty
+// is as it was before the gesture, mouseState IDLE.
+void cancelCreation(HWND canvas);
+// Draws the band and a polygon's edges once more (erasing them, or showing them
+// again after a scroll).
+void invertCreationFeedback(HWND canvas);
 // Moves (x, y) to a constrained direction from the anchor (45-degree steps for
 // lines and polygon edges, squares for other shapes).
 void constrainPoint(int anchorX, int anchorY, int16_t& x, int16_t& y, int kind);
@@ -88,3 +96,9 @@ bool beginHandleGesture(HWND canvas);
 // Mouse move and release in STRETCHING, VERTEX_DRAG, SPLINE_VERTEX_DRAG, ARC_END_DRAG.
 void trackHandleGesture(HWND canvas);
 void releaseHandleGesture(HWND canvas);
+// Esc: the feedback goes and the object stays as it was; mouseState from the
+// selection.
+void cancelHandleGesture(HWND canvas);
+// Draws the gesture's feedback once more (erasing it, or showing it again after a
+// scroll).
+void invertHandleFeedback(HWND canvas);

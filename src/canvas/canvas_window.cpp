@@ -3,6 +3,9 @@
 // dispatched on mouseState to selection, moving, creation and the handle
 // gestures. Feedback is drawn by inversion on the canvas and erased by drawing
 // it again; painting draws the grid, the drawing and the selection marks.
+// The canvas has the keyboard focus: Esc cancels the gesture in progress, the
+// arrows move the selection (or scroll), the paging keys scroll and Ctrl+A
+// selects everything; the wheel goes on to the frame.
 #include "canvas/canvas_window.h"
 
 #include "canvas/area_selection.h"
@@ -14,6 +17,7 @@
 #include "model/undo_snapshot.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
+#include "platform/virtual_keys.h"
 #include "render/paint_view.h"
 #include "render/view_mapping.h"
 #include "resources/coord_box_template.h"
@@ -229,6 +233,148 @@ void onDoubleClickOrRightPress(HWND window, UINT message, WPARAM wParam, LPARAM 
   }
 }
 
+bool gestureRuns(const EditingState& s) { return s.mouseState != IDLE && !selectionExists(s); }
+
+// Draws the feedback of the gesture in progress once more: erases it, or after
+// a scroll shows it again where it belongs.
+void invertGestureFeedback(HWND window) {
+  switch (editingOf(window).mouseState) {
+  case AREA_SELECT:
+    invertAreaFeedback(window);
+    break;
+  case MOVING:
+    invertMoveFeedback(window);
+    break;
+  case STRETCHING:
+  case VERTEX_DRAG:
+  case SPLINE_VERTEX_DRAG:
+  case ARC_END_DRAG:
+    invertHandleFeedback(window);
+    break;
+  case CREATING:
+    invertCreationFeedback(window);
+    break;
+  default:
+    break;
+  }
+}
+
+// Esc: the gesture in progress ends as if it had never begun. The feedback goes,
+// the drawing and the undo snapshot stay as they are, the capture ends, and the
+// state is what a click would leave.
+void cancelGesture(HWND window) {
+  EditingState& s = editingOf(window);
+  switch (s.mouseState) {
+  case AREA_SELECT:
+    cancelAreaSelection(window);
+    break;
+  case MOVING:
+    cancelMove(window);
+    break;
+  case STRETCHING:
+  case VERTEX_DRAG:
+  case SPLINE_VERTEX_DRAG:
+  case ARC_END_DRAG:
+    cancelHandleGesture(window);
+    break;
+  case CREATING:
+    cancelCreation(window);
+    break;
+  default:
+    return;
+  }
+  if (GetCapture() == window)
+    ReleaseCapture();
+  s.canvasCursor = s.toolCursor;
+  SetCursor(s.canvasCursor);
+}
+
+// Asks the frame to scroll. The frame scrolls the canvas's pixels, so the
+// feedback of a gesture in progress is taken off first and drawn again after.
+void scrollBy(HWND window, UINT message, int code) {
+  HWND frame = GetParent(window);
+  if (!frame)
+    return;
+  const bool gesture = gestureRuns(editingOf(window));
+  if (gesture)
+    invertGestureFeedback(window);
+  SendMessage(frame, message, static_cast<WPARAM>(code), 0);
+  if (gesture)
+    invertGestureFeedback(window);
+}
+
+bool keyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+// The arrow keys move the selection by a drawing unit, with Shift by the minor
+// grid spacing; without a selection they scroll by a line.
+void arrowKey(HWND window, int dx, int dy) {
+  EditingState& s = editingOf(window);
+  if (selectionExists(s)) {
+    const DrawingSettings& d = s.document.settings;
+    const bool byGrid = keyHeld(VK_SHIFT);
+    nudgeSelection(window, dx * (byGrid ? d.minorGridX : 1), dy * (byGrid ? d.minorGridY : 1));
+    checkDocumentLinks(s.document);
+  } else if (s.mouseState == IDLE) {
+    scrollBy(window, dx ? WM_HSCROLL : WM_VSCROLL, dx + dy < 0 ? SB_LINEUP : SB_LINEDOWN);
+  }
+}
+
+void onKeyDown(HWND window, WPARAM key) {
+  const bool shift = keyHeld(VK_SHIFT), control = keyHeld(VK_CONTROL);
+  switch (key) {
+  case VK_ESCAPE:
+    cancelGesture(window);
+    checkDocumentLinks(editingOf(window).document);
+    break;
+  case VK_LEFT:
+    arrowKey(window, -1, 0);
+    break;
+  case VK_RIGHT:
+    arrowKey(window, 1, 0);
+    break;
+  case VK_UP:
+    arrowKey(window, 0, -1);
+    break;
+  case VK_DOWN:
+    arrowKey(window, 0, 1);
+    break;
+  case VK_PRIOR:
+  case VK_NEXT:
+    scrollBy(window, shift ? WM_HSCROLL : WM_VSCROLL, key == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN);
+    break;
+  case VK_HOME:
+  case VK_END:
+    scrollBy(window, WM_VSCROLL, key == VK_HOME ? SB_TOP : SB_BOTTOM);
+    if (control)
+      scrollBy(window, WM_HSCROLL, key == VK_HOME ? SB_LEFT : SB_RIGHT);
+    break;
+  default:
+    break;
+  }
+}
+
+constexpr WPARAM CTRL_A = 1; // the character Ctrl+A types
+
+void onChar(HWND window, WPARAM character) {
+  EditingState& s = editingOf(window);
+  if (character == CTRL_A && !gestureRuns(s)) {
+    selectEverything(window);
+    checkDocumentLinks(s.document);
+  }
+}
+
+// The wheel goes on to the frame, which scrolls or zooms; a gesture's feedback
+// is taken off while the canvas's pixels move.
+LRESULT onWheel(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool gesture = gestureRuns(editingOf(window));
+  if (gesture)
+    invertGestureFeedback(window);
+  LRESULT result = DefWindowProc(window, message, wParam, lParam);
+  if (gesture)
+    invertGestureFeedback(window);
+  return result;
+}
+
 } // namespace
 
 POINT canvasPointerPosition(const EditingState& s, LPARAM lParam, bool snap) {
@@ -263,6 +409,15 @@ LRESULT CALLBACK PAPERWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM l
   case WM_RBUTTONDOWN:
     onDoubleClickOrRightPress(window, message, wParam, lParam);
     return 0;
+  case WM_KEYDOWN:
+    onKeyDown(window, wParam);
+    return 0;
+  case WM_CHAR:
+    onChar(window, wParam);
+    return 0;
+  case WM_MOUSEWHEEL:
+  case WM_MOUSEHWHEEL:
+    return onWheel(window, message, wParam, lParam);
   default:
     return DefWindowProc(window, message, wParam, lParam);
   }

@@ -70,6 +70,7 @@ void beginCreation(HWND canvas) {
   }
   if (tool(c) < LINE || tool(c) > SPLINE)
     return;
+  c.gesture.dirtyBefore = c.s.document.isDirty;
   setAnchor(c, pointer(c));
   if (drawsPolygon(c)) {
     c.gesture.newPoints[0] = pointer(c);
@@ -132,4 +133,21 @@ void finishPolygon(HWND canvas) {
   c.gesture.newPointCount = 0;
   if (c.s.mouseState == CREATING)
     c.s.mouseState = IDLE;
+}
+
+void invertCreationFeedback(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  drawBandBetween(c, anchor(c), c.gesture.bandEnd);
+  if (drawsPolygon(c))
+    eraseFixedEdges(c);
+}
+
+void cancelCreation(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  invertCreationFeedback(canvas);
+  c.gesture.bandEnd = anchor(c);
+  c.gesture.newPointCount = 0;
+  // A release on the way marked the drawing changed; nothing was made after all.
+  c.s.document.isDirty = c.gesture.dirtyBefore;
+  c.s.mouseState = IDLE;
 }

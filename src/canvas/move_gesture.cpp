@@ -43,6 +43,29 @@ RECT unionOf(const RECT& a, const RECT& b) {
           std::max(a.bottom, b.bottom)};
 }
 
+// A completed move of the selection by (dx, dy), dragged or by keys: the undo
+// snapshot first (the user may decline to go on without one, and nothing
+// moves), the outline erased, the displacement added to the duplicate offset,
+// the old and new place repainted; then mouseState from the selection.
+void moveSelection(Canvas& c, int dx, int dy) {
+  EditingState& s = c.s;
+  HWND canvas = c.window;
+  if (!takeUndoSnapshotOrAsk(canvas, s.document)) {
+    hideOutline(c);
+    updateSelectionState(s);
+    return;
+  }
+  hideOutline(c);
+  s.document.isDirty = 1;
+  RECT before = chainBounds(s.document.selectionHead);
+  s.duplicateOffsetX = int16_t(s.duplicateOffsetX + dx);
+  s.duplicateOffsetY = int16_t(s.duplicateOffsetY + dy);
+  moveObjects(s.document.selectionHead, dx, dy);
+  RECT area = toClientRect(s.view, unionOf(before, chainBounds(s.document.selectionHead)));
+  InvalidateRect(canvas, &area, TRUE);
+  updateSelectionState(s);
+}
+
 } // namespace
 
 void beginMove(HWND canvas) {
@@ -72,21 +95,47 @@ void trackMove(HWND canvas) {
 
 void releaseMove(HWND canvas) {
   Canvas& c = canvasOf(canvas);
-  EditingState& s = c.s;
-  if (!takeUndoSnapshotOrAsk(canvas, s.document)) {
-    hideOutline(c);
-    updateSelectionState(s);
-    return;
-  }
-  hideOutline(c);
-  s.document.isDirty = 1;
-  RECT before = chainBounds(s.document.selectionHead);
   Point16 at = outlineTarget(c);
-  int dx = at.x - firstSelected(c)->bounds.left, dy = at.y - firstSelected(c)->bounds.top;
-  s.duplicateOffsetX = int16_t(s.duplicateOffsetX + dx);
-  s.duplicateOffsetY = int16_t(s.duplicateOffsetY + dy);
-  moveObjects(s.document.selectionHead, dx, dy);
-  RECT area = toClientRect(s.view, unionOf(before, chainBounds(s.document.selectionHead)));
-  InvalidateRect(canvas, &area, TRUE);
-  updateSelectionState(s);
+  moveSelection(c, at.x - firstSelected(c)->bounds.left, at.y - firstSelected(c)->bounds.top);
+}
+
+void cancelMove(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  hideOutline(c);
+  updateSelectionState(c.s);
+}
+
+void invertMoveFeedback(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  if (c.gesture.feedbackShown)
+    drawOutline(c, c.gesture.feedbackAt);
+}
+
+void nudgeSelection(HWND canvas, int dx, int dy) {
+  Canvas& c = canvasOf(canvas);
+  EditingState& s = c.s;
+  if (!s.document.selectionHead)
+    return;
+  // As a drag cannot take what it holds off the drawing, a nudge stops at its
+  // edges; what already lies beyond one is not pushed further out.
+  RECT e = selectionExtent(s.document.selectionHead);
+  for (const DrawObject* obj = s.document.selectionHead; obj; obj = obj->selNext) {
+    RECT o = selectionExtent(obj);
+    e = unionOf(e, o);
+  }
+  const DrawingSettings& d = s.document.settings;
+  if (dx < 0)
+    dx = std::max<int>(dx, std::min<int>(0, -e.left));
+  else
+    dx = std::min<int>(dx, std::max<int>(0, d.drawingWidth - 1 - e.right));
+  if (dy < 0)
+    dy = std::max<int>(dy, std::min<int>(0, -e.top));
+  else
+    dy = std::min<int>(dy, std::max<int>(0, d.drawingHeight - 1 - e.bottom));
+  if (dx == 0 && dy == 0)
+    return; // against an edge: nothing to move, nothing to undo
+  // A duplicate moved by keys is being placed, as one dragged into place is.
+  if (s.duplicateMode == 1)
+    s.duplicateMode = 2;
+  moveSelection(c, dx, dy);
 }

@@ -14,3 +14,12 @@ void trackMove(HWND canvas);
 // pointer's displacement, unless the user declines to go on without undo; then
 // mouseState from the selection.
 void releaseMove(HWND canvas);
+// Esc in MOVING: the outline goes and nothing moves; mouseState from the selection.
+void cancelMove(HWND canvas);
+// Draws the outline on the screen once more (erasing it, or showing it again
+// after a scroll).
+void invertMoveFeedback(HWND canvas);
+
+// The arrow keys: moves the selection by (dx, dy) as a completed drag does (undo,
+// isDirty, duplicate offset, repaint), stopping at the drawing's edges.
+void nudgeSelection(HWND canvas, int dx, int dy);

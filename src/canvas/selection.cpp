@@ -5,16 +5,14 @@
 #include "canvas/canvas_dc.h"
 #include "canvas/canvas_state.h"
 
-namespace {
-
-// The extent that must lie inside an area selection: a LINE's end points' box,
-// the bounds of every other kind.
 RECT selectionExtent(const DrawObject* obj) {
   if (obj->kind == LINE)
     return {std::min(obj->x1, obj->x2), std::min(obj->y1, obj->y2), std::max(obj->x1, obj->x2),
             std::max(obj->y1, obj->y2)};
   return {obj->bounds.left, obj->bounds.top, obj->bounds.right, obj->bounds.bottom};
 }
+
+namespace {
 
 void appendToChain(Document& doc, DrawObject* obj) {
   obj->selNext = nullptr;
@@ -149,4 +147,21 @@ void finishAreaSelection(HWND canvas, int x1, int y1, int x2, int y2) {
   updateSelectionState(s);
   if (added)
     drawSelectionMarks(canvas, added, MarkScope::WHOLE_CHAIN);
+}
+
+bool selectEverything(HWND canvas) {
+  EditingState& s = editingOf(canvas);
+  Document& doc = s.document;
+  const DrawObject* first = doc.drawingHead ? doc.drawingHead->next : nullptr;
+  while (first && isUnknownKind(first->kind))
+    first = first->next;
+  if (!first)
+    return false;
+  emptySelection(canvas);
+  for (DrawObject* obj = doc.drawingHead->next; obj; obj = obj->next)
+    if (!isUnknownKind(obj->kind)) // kept for the file's sake, never picked up
+      appendToChain(doc, obj);
+  updateSelectionState(s);
+  drawSelectionMarks(canvas, doc.selectionHead, MarkScope::WHOLE_CHAIN);
+  return true;
 }

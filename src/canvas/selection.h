@@ -15,6 +15,10 @@ void updateSelectionState(EditingState& s);
 
 bool isSelected(const Document& doc, const DrawObject* obj);
 
+// The extent that must lie inside an area selection: a LINE's end points' box,
+// the bounds of every other kind.
+RECT selectionExtent(const DrawObject* obj);
+
 // Whether `obj` is met walking next from `from`, `from` included.
 bool liesAfter(const DrawObject* from, const DrawObject* obj);
 
@@ -41,3 +45,8 @@ void emptySelection(HWND canvas);
 // The end of an area selection: selects by area between the two corners, sets
 // mouseState and draws the marks of what was added.
 void finishAreaSelection(HWND canvas, int x1, int y1, int x2, int y2);
+
+// Selects every top-level object that can be picked up, in drawing order, with
+// the marks: mouseState ONE_SELECTED or MANY_SELECTED. With nothing to select
+// nothing changes and the result is false.
+bool selectEverything(HWND canvas);

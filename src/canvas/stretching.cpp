@@ -265,3 +265,15 @@ void releaseHandleGesture(HWND canvas) {
     break;
   }
 }
+
+void cancelHandleGesture(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  hideFeedback(c);
+  updateSelectionState(c.s);
+}
+
+void invertHandleFeedback(HWND canvas) {
+  Canvas& c = canvasOf(canvas);
+  if (c.gesture.feedbackShown)
+    drawFeedback(c, c.gesture.feedbackAt);
+}

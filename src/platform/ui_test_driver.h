@@ -33,6 +33,11 @@ void move(HWND window, int x, int y, int modifiers = 0);
 void click(HWND window, int x, int y, int button = MK_LBUTTON, int modifiers = 0);
 // Two clicks close enough in time and place to make a double click.
 void doubleClick(HWND window, int x, int y, int button = MK_LBUTTON, int modifiers = 0);
+// Turns the mouse wheel with the pointer at (x, y): `delta` in WHEEL_DELTA units per
+// notch, positive away from the user. tiltWheel turns a horizontal wheel, positive to
+// the right. The window system sends the wheel to the window with the focus.
+void wheel(HWND window, int x, int y, int delta, int modifiers = 0);
+void tiltWheel(HWND window, int x, int y, int delta, int modifiers = 0);
 // Clicks the middle of a control (a button, an edit field...).
 void clickControl(HWND control);
 
@@ -56,8 +61,10 @@ void closeMenus();
 // Clicks a part of a scroll bar: bar SB_HORZ / SB_VERT (the window's own) or SB_CTL
 // (a scroll bar control); code SB_LINEUP, SB_LINEDOWN, SB_PAGEUP or SB_PAGEDOWN.
 void clickScrollBar(HWND window, int bar, int code);
-// Drags the thumb to the place of `position` and lets it go.
-void dragScrollThumb(HWND window, int bar, int position);
+// Drags the thumb to the place of `position` and lets it go; with `letGo` false the
+// button stays down on the thumb (release it with letGoScrollThumb).
+void dragScrollThumb(HWND window, int bar, int position, bool letGo = true);
+void letGoScrollThumb(HWND window, int bar);
 bool isScrollBarShown(HWND window, int bar);
 
 // Scripted answers, in the order the questions come.

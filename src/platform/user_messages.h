@@ -49,6 +49,10 @@ constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+// The wheel, as later Windows has it: sent to the focus window; a child passes it
+// on to its parent unless it handles it (DefWindowProc).
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSEHWHEEL = 0x020E;
 constexpr UINT WM_MOUSEFIRST = WM_MOUSEMOVE;
 constexpr UINT WM_MOUSELAST = WM_MBUTTONDBLCLK;
 constexpr UINT WM_KEYFIRST = WM_KEYDOWN;
@@ -72,6 +76,16 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// WM_MOUSEWHEEL / WM_MOUSEHWHEEL: the high word of wParam is the signed distance the
+// wheel turned, WHEEL_DELTA for one notch (positive: away from the user, or tilted to
+// the right); the low word holds the MK_ flags; lParam is the pointer in screen
+// coordinates. Finer wheels send fractions of a notch.
+constexpr int WHEEL_DELTA = 120;
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wParam) {
+  return static_cast<int16_t>((wParam >> 16) & 0xFFFF);
+}
+constexpr int GET_KEYSTATE_WPARAM(WPARAM wParam) { return static_cast<int>(wParam & 0xFFFF); }
 
 // Scroll codes of WM_HSCROLL / WM_VSCROLL (wParam).
 constexpr int SB_LINEUP = 0;

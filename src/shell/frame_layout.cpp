@@ -41,9 +41,16 @@ int scrollChange(int code, int thumb, int position, int max) {
     requested = 12 * zoom;
     break;
   case SB_THUMBPOSITION:
+  case SB_THUMBTRACK: // the view follows the thumb while it is dragged
     requested = thumb - position;
     break;
-  default: // the view does not follow the thumb while it is dragged
+  case SB_TOP:
+    requested = -position;
+    break;
+  case SB_BOTTOM:
+    requested = max - position;
+    break;
+  default:
     break;
   }
   return std::max(std::min(requested, max - position), -position);
@@ -58,4 +65,13 @@ POINT zoomedScroll(int oldFactor, int newFactor, int width, int height) {
   }
   return {(s.view.canvasWidth / 2 + s.view.scrollX) * newFactor / oldFactor - (width - 23) / 2,
           (s.view.canvasHeight / 2 + s.view.scrollY) * newFactor / oldFactor - (height + 1) / 2};
+}
+
+POINT zoomedScrollAround(int oldFactor, int newFactor, POINT fixed) {
+  const ViewState& v = editorState.view;
+  // Within 16 bits: a jump from 25 % to 400 % far right would pass them.
+  auto place = [&](int at, int scroll) {
+    return std::clamp((at + scroll) * newFactor / oldFactor - at, -32768, 32767);
+  };
+  return {place(fixed.x, v.scrollX), place(fixed.y, v.scrollY)};
 }

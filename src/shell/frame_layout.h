@@ -20,7 +20,8 @@ FrameLayout layoutFrame(int width, int height);
 
 // The change in device pixels that a scroll bar code asks for at this zoom,
 // limited so that the position stays within 0 .. max. `thumb` is the thumb
-// position of SB_THUMBPOSITION.
+// position of SB_THUMBPOSITION and SB_THUMBTRACK: the view follows the thumb
+// while it is dragged. SB_TOP and SB_BOTTOM go to the ends.
 int scrollChange(int code, int thumb, int position, int max);
 
 // The scroll position that keeps the view centred when the zoom changes from
@@ -28,3 +29,8 @@ int scrollChange(int code, int thumb, int position, int max);
 // client area of width x height. With a selection it centres on the first
 // selected object. Not yet limited to the ranges: the layout does that.
 POINT zoomedScroll(int oldFactor, int newFactor, int width, int height);
+
+// The scroll position that keeps the drawing point at canvas position `fixed`
+// there when the zoom changes from `oldFactor` to `newFactor`. Not yet limited to
+// the ranges.
+POINT zoomedScrollAround(int oldFactor, int newFactor, POINT fixed);

@@ -23,6 +23,7 @@
 #include "shell/style_commands.h"
 #include "shell/style_dialog_commands.h"
 #include "shell/tool_palette.h"
+#include "shell/view_wheel.h"
 
 HINSTANCE appInstance = nullptr;
 
@@ -45,6 +46,7 @@ LRESULT createFrame(HWND frame, const CREATESTRUCT* create) {
   s.document.fileName = UNTITLED_FILE_NAME;
   s.document.isDirty = 0;
   loadPatternBitmaps();
+  resetWheel();
   s.mainMenu = GetMenu(frame);
   if (!createDrawingList(s.document)) { // the lists are the frame's until WM_DESTROY
     MessageBox(frame, MSG_NO_MEMORY_TO_INIT, PROGRAM_NAME, MB_ICONEXCLAMATION);
@@ -192,6 +194,10 @@ LRESULT CALLBACK WNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
   case WM_VSCROLL:
     scrollView(frame, message == WM_VSCROLL ? SB_VERT : SB_HORZ, GET_WM_SCROLL_CODE(wParam, lParam),
                GET_WM_SCROLL_POS(wParam, lParam));
+    return 0;
+  case WM_MOUSEWHEEL: // from the canvas, which has the focus
+  case WM_MOUSEHWHEEL:
+    wheelView(frame, message, wParam, lParam);
     return 0;
   case WM_LBUTTONDOWN:
     if (selectionExists())

@@ -30,10 +30,10 @@ void toggleConstrain() {
   tick(CMD_CONSTRAIN, editorState.constrain != 0);
 }
 
-// Changes the zoom and keeps the view centred: on the first selected object, or
-// on the drawing point at the canvas centre. The layout then limits the scroll
-// positions and repaints.
-void zoom(HWND frame, int newFactor) {
+// Changes the zoom, ticks its item, sets the scroll position `placeView` gives
+// for the frame's client width and height and lays out again, which limits the
+// scroll positions to the new ranges and repaints.
+template <typename PlaceView> void zoom(HWND frame, int newFactor, PlaceView placeView) {
   EditorState& s = editorState;
   const int oldFactor = s.view.zoomFactor;
   if (newFactor == oldFactor)
@@ -44,7 +44,7 @@ void zoom(HWND frame, int newFactor) {
   RECT client;
   GetClientRect(frame, &client);
   const int width = client.right, height = client.bottom;
-  POINT scroll = zoomedScroll(oldFactor, newFactor, width, height);
+  POINT scroll = placeView(oldFactor, newFactor, width, height);
   s.view.scrollX = static_cast<int16_t>(scroll.x);
   s.view.scrollY = static_cast<int16_t>(scroll.y);
   SendMessage(frame, WM_SIZE, 0, MAKELPARAM(width + 1, height + 1));
@@ -75,9 +75,30 @@ bool layoutCommand(HWND frame, UINT command) {
     return true;
   default:
     if (int factor = zoomFactorOf(command)) {
-      zoom(frame, factor);
+      // Centred on the first selected object, or on the drawing point at the
+      // canvas centre.
+      zoom(frame, factor, zoomedScroll);
       return true;
     }
     return false;
+  }
+}
+
+void zoomAround(HWND frame, int newFactor, POINT fixed) {
+  EditorState& s = editorState;
+  if (newFactor == s.view.zoomFactor)
+    return;
+  POINT wanted{};
+  zoom(frame, newFactor, [fixed, &wanted](int oldFactor, int factor, int, int) {
+    return wanted = zoomedScrollAround(oldFactor, factor, fixed);
+  });
+  // A scroll bar that came with the zoom narrowed the canvas after the layout had
+  // limited the position to the range without it: the rest of the way now.
+  if (s.view.scrollX != wanted.x || s.view.scrollY != wanted.y) {
+    s.view.scrollX = static_cast<int16_t>(wanted.x);
+    s.view.scrollY = static_cast<int16_t>(wanted.y);
+    RECT client;
+    GetClientRect(frame, &client);
+    SendMessage(frame, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
   }
 }

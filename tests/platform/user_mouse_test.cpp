@@ -164,4 +164,50 @@ TEST_F(MouseTest, ClassCursorIsShownAsTheMouseMovesAndOthersKeepTheirOwn) {
   EXPECT_FALSE(logged(crossWindow, {WM_SETCURSOR}).empty());
 }
 
+// The wheel goes to the window with the focus, wherever the pointer is, and up
+// the parent chain while DefWindowProc gets it: the signed distance in the high
+// word of wParam, the MK_ flags in the low word, the pointer on the screen in
+// lParam. A horizontal wheel counts a turn to the right as positive.
+TEST_F(MouseTest, WheelGoesToTheFocusWindowAndOnToItsParent) {
+  HWND top = createWindow(kRecordDbl, 100, 100, 300, 150);
+  HWND focused = createChild(top, kRecordDbl, 0, 0, 100, 100);
+  HWND under = createChild(top, kRecordDbl, 150, 0, 100, 100);
+  SetFocus(focused);
+  ui::wheel(under, 10, 20, -WHEEL_DELTA, ui::CONTROL);
+  ui::tiltWheel(under, 10, 20, WHEEL_DELTA / 3);
+  pump();
+  const auto m = logged(nullptr, {WM_MOUSEWHEEL, WM_MOUSEHWHEEL});
+  ASSERT_EQ(m.size(), 4u);
+  POINT screen{10, 20};
+  ClientToScreen(under, &screen);
+  struct Expected {
+    HWND window;
+    UINT message;
+    int delta, keys;
+  } expected[] = {{focused, WM_MOUSEWHEEL, -WHEEL_DELTA, int(MK_CONTROL)},
+                  {top, WM_MOUSEWHEEL, -WHEEL_DELTA, int(MK_CONTROL)},
+                  {focused, WM_MOUSEHWHEEL, WHEEL_DELTA / 3, 0},
+                  {top, WM_MOUSEHWHEEL, WHEEL_DELTA / 3, 0}};
+  for (size_t i = 0; i < m.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m[i].hwnd, expected[i].window);
+    EXPECT_EQ(m[i].message, expected[i].message);
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(m[i].wParam), expected[i].delta);
+    EXPECT_EQ(GET_KEYSTATE_WPARAM(m[i].wParam), expected[i].keys);
+    EXPECT_EQ(GET_X_LPARAM(m[i].lParam), screen.x);
+    EXPECT_EQ(GET_Y_LPARAM(m[i].lParam), screen.y);
+  }
+
+  // A window that handles the wheel keeps it.
+  clearLog();
+  react([focused](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (w == focused && message == WM_MOUSEWHEEL)
+      return 0;
+    return std::nullopt;
+  });
+  ui::wheel(focused, 10, 20, WHEEL_DELTA);
+  pump();
+  EXPECT_EQ(loggedMessages(nullptr, {WM_MOUSEWHEEL}), (std::vector<UINT>{WM_MOUSEWHEEL}));
+}
+
 } // namespace

@@ -32,13 +32,23 @@ TEST(CursorResources, NamesIgnoreCaseAndUnknownNamesGiveNull) {
     EXPECT_EQ(findCursorResource(name), nullptr) << name;
 }
 
-TEST(CursorResources, CrossIsOnePixelLinesThroughTheHotSpot) {
+// One-pixel black lines through the hot spot, ringed by white so that the
+// cross shows over black fills as well as white paper.
+TEST(CursorResources, CrossIsOnePixelLinesInAWhiteOutline) {
   const CursorResource& c = cursor("CROSS_CUR");
+  auto onLine = [](int x, int y) {
+    return (y == 15 && x >= 5 && x <= 25) || (x == 15 && y >= 6 && y <= 24);
+  };
   for (int y = 0; y < CURSOR_SIZE; ++y) {
     for (int x = 0; x < CURSOR_SIZE; ++x) {
-      const bool onLine = (y == 15 && x >= 5 && x <= 25) || (x == 15 && y >= 6 && y <= 24);
-      EXPECT_EQ(cursorPixelAt(c, x, y), onLine ? CursorPixel::Black : CursorPixel::Transparent)
-          << x << "," << y;
+      bool besideLine = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          besideLine = besideLine || onLine(x + dx, y + dy);
+      const CursorPixel expected = onLine(x, y) ? CursorPixel::Black
+                                   : besideLine ? CursorPixel::White
+                                                : CursorPixel::Transparent;
+      EXPECT_EQ(cursorPixelAt(c, x, y), expected) << x << "," << y;
     }
   }
 }

@@ -50,11 +50,19 @@ TEST_F(FrameLayoutTest, ScrollStepsScaleWithZoomAndStopAtTheEnds) {
   struct Case {
     int zoom, code, thumb, position, max, change;
   } cases[] = {
-      {16, SB_LINEDOWN, 0, 0, 1000, 32},          {1, SB_LINEDOWN, 0, 0, 1000, 2},
-      {4, SB_LINEUP, 0, 100, 1000, -8},           {4, SB_PAGEDOWN, 0, 0, 1000, 48},
-      {4, SB_PAGEUP, 0, 10, 1000, -10},           {4, SB_PAGEDOWN, 0, 990, 1000, 10},
-      {4, SB_THUMBPOSITION, 300, 100, 1000, 200}, {4, SB_THUMBTRACK, 300, 100, 1000, 0},
-      {4, SB_ENDSCROLL, 0, 100, 1000, 0},         {4, SB_LINEDOWN, 0, 0, 0, 0},
+      {16, SB_LINEDOWN, 0, 0, 1000, 32},
+      {1, SB_LINEDOWN, 0, 0, 1000, 2},
+      {4, SB_LINEUP, 0, 100, 1000, -8},
+      {4, SB_PAGEDOWN, 0, 0, 1000, 48},
+      {4, SB_PAGEUP, 0, 10, 1000, -10},
+      {4, SB_PAGEDOWN, 0, 990, 1000, 10},
+      {4, SB_THUMBPOSITION, 300, 100, 1000, 200},
+      {4, SB_THUMBTRACK, 300, 100, 1000, 200},
+      {4, SB_THUMBTRACK, 2000, 100, 1000, 900},
+      {4, SB_TOP, 0, 100, 1000, -100},
+      {4, SB_BOTTOM, 0, 100, 1000, 900},
+      {4, SB_ENDSCROLL, 0, 100, 1000, 0},
+      {4, SB_LINEDOWN, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     editorState.view.zoomFactor = int16_t(c.zoom);
@@ -79,6 +87,24 @@ TEST_F(FrameLayoutTest, ZoomKeepsTheCanvasCentreOrCentresTheSelection) {
   EXPECT_EQ(p.x, 300 - 200);
   EXPECT_EQ(p.y, 240 - 150);
   freeObject(box);
+}
+
+// The drawing point under the pointer stays there; the layout limits the result.
+TEST_F(FrameLayoutTest, ZoomAroundAPointKeepsItsDrawingPointThere) {
+  editorState.view.scrollX = 100;
+  editorState.view.scrollY = 50;
+  struct Case {
+    int oldFactor, newFactor;
+    POINT fixed, scroll;
+  } cases[] = {
+      {4, 8, {40, 30}, {240, 130}}, // drawing point (140, 80) stays at (40, 30)
+      {4, 16, {0, 0}, {400, 200}},
+      {4, 2, {40, 30}, {30, 10}},
+      {4, 1, {40, 30}, {-5, -10}}, // before the layout limits it to 0
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(zoomedScrollAround(c.oldFactor, c.newFactor, c.fixed), c.scroll)
+        << c.oldFactor << " -> " << c.newFactor;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWheelEvent>
 
 #include "platform/user/mouse_input.h"
 #include "platform/user/window_registry.h"
@@ -37,5 +38,6 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) { handleMouseEvent(this
 // and the Windows rules (class style, time, distance) decide what it becomes.
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) { handleMouseEvent(this, event); }
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) { handleMouseEvent(this, event); }
+void ClientWidget::wheelEvent(QWheelEvent* event) { handleWheelEvent(event); }
 
 } // namespace user

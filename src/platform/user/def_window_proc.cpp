@@ -93,6 +93,12 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (wParam != ' ' && !openMenuByMnemonic(topLevelOf(window), static_cast<unsigned>(wParam)))
       MessageBeep(0);
     return 0;
+  case WM_MOUSEWHEEL:
+  case WM_MOUSEHWHEEL:
+    // Up the parent chain until a window handles it.
+    if (isChildWindow(rec) && live(rec->parent))
+      return SendMessage(rec->parent, message, wParam, lParam);
+    return 0;
   case WM_ACTIVATE:
     if (LOWORD(static_cast<DWORD>(wParam)) != 0 && !isChildWindow(rec))
       restoreFocus(rec);

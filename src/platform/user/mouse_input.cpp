@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cstdlib>
 
@@ -172,6 +173,39 @@ void handleMouseEvent(ClientWidget*, QMouseEvent* event) {
   msg.time = static_cast<DWORD>(event->timestamp());
   msg.pt = POINT{global.x(), global.y()};
   postInput(msg, stateOf(event));
+}
+
+void handleWheelEvent(QWheelEvent* event) {
+  event->accept();
+  QPoint global = event->globalPosition().toPoint();
+  lastPosition() = global;
+  HWND target = live(GetFocus()) ? GetFocus() : windowAtScreenPoint(global);
+  if (!target || !enabledChain(target))
+    return;
+  const WPARAM keys = mouseFlags(event->buttons(), event->modifiers());
+  InputState state;
+  state.shift = event->modifiers() & Qt::ShiftModifier;
+  state.control = event->modifiers() & Qt::ControlModifier;
+  state.alt = event->modifiers() & Qt::AltModifier;
+  state.left = event->buttons() & Qt::LeftButton;
+  state.right = event->buttons() & Qt::RightButton;
+  state.middle = event->buttons() & Qt::MiddleButton;
+  // The toolkit counts a horizontal turn to the left as positive; Windows the
+  // turn to the right.
+  const int deltas[2] = {event->angleDelta().y(), -event->angleDelta().x()};
+  const UINT messages[2] = {WM_MOUSEWHEEL, WM_MOUSEHWHEEL};
+  for (int i = 0; i < 2; ++i) {
+    if (deltas[i] == 0)
+      continue;
+    MSG msg;
+    msg.hwnd = target;
+    msg.message = messages[i];
+    msg.wParam = (static_cast<WPARAM>(static_cast<uint16_t>(clamp16(deltas[i]))) << 16) | keys;
+    msg.lParam = MAKELPARAM(clamp16(global.x()), clamp16(global.y()));
+    msg.time = static_cast<DWORD>(event->timestamp());
+    msg.pt = POINT{global.x(), global.y()};
+    postInput(msg, state);
+  }
 }
 
 } // namespace user

@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 
 class QMouseEvent;
+class QWheelEvent;
 class QWidget;
 
 namespace user {
@@ -19,6 +20,10 @@ namespace user {
 class ClientWidget;
 
 void handleMouseEvent(ClientWidget* receiver, QMouseEvent* event);
+// A wheel turned over one of our windows (or its scroll bars): WM_MOUSEWHEEL for the
+// vertical wheel, WM_MOUSEHWHEEL for the horizontal one, queued for the window with
+// the keyboard focus (else the one under the pointer), as Windows sends them.
+void handleWheelEvent(QWheelEvent* event);
 
 // Our top-level window whose rectangle holds `global`, topmost first, or null.
 HWND topLevelAtScreenPoint(QPoint global);

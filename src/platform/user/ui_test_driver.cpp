@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -183,6 +184,22 @@ void sendMouse(QPoint global, Qt::MouseButton button, QEvent::Type type, int mod
   }
   if (d.held == Qt::NoButton)
     d.pressWindow = nullptr;
+  QCoreApplication::processEvents();
+}
+
+// A wheel event where the window system would send it: to the toolkit window under
+// the pointer (or the grabbing one), which hands it to its widget there.
+void sendWheel(QPoint global, QPoint angleDelta, int modifiers) {
+  start();
+  Driver& d = driver();
+  d.clock += 20;
+  if (QWindow* target = mouseTarget(global)) {
+    QPointF local = target->mapFromGlobal(QPointF(global));
+    QWheelEvent event(local, QPointF(global), QPoint(), angleDelta, d.held,
+                      toolkitModifiers(modifiers), Qt::NoScrollPhase, false);
+    event.setTimestamp(d.clock);
+    QCoreApplication::sendEvent(target, &event);
+  }
   QCoreApplication::processEvents();
 }
 
@@ -455,6 +472,15 @@ void doubleClick(HWND window, int x, int y, int button, int modifiers) {
   driver().clock += 1000;
 }
 
+void wheel(HWND window, int x, int y, int delta, int modifiers) {
+  sendWheel(screenPoint(window, x, y), QPoint(0, delta), modifiers);
+}
+
+void tiltWheel(HWND window, int x, int y, int delta, int modifiers) {
+  // The toolkit counts a turn to the left as positive.
+  sendWheel(screenPoint(window, x, y), QPoint(-delta, 0), modifiers);
+}
+
 void clickControl(HWND control) { clickWidget(focusWidgetOf(control)); }
 
 void keyDown(UINT virtualKey, int modifiers) {
@@ -528,7 +554,7 @@ void clickScrollBar(HWND window, int bar, int code) {
     clickAt(sb->mapToGlobal(sb->partRect(code).center()));
 }
 
-void dragScrollThumb(HWND window, int bar, int position) {
+void dragScrollThumb(HWND window, int bar, int position, bool letGo) {
   WinScrollBar* sb = scrollBarOf(window, bar);
   if (!sb)
     return;
@@ -536,7 +562,17 @@ void dragScrollThumb(HWND window, int bar, int position) {
   QPoint to = sb->mapToGlobal(sb->thumbCentreFor(position));
   sendMouse(from, Qt::LeftButton, QEvent::MouseButtonPress, 0);
   sendMouse(to, Qt::LeftButton, QEvent::MouseMove, 0);
-  sendMouse(to, Qt::LeftButton, QEvent::MouseButtonRelease, 0);
+  if (letGo)
+    letGoScrollThumb(window, bar);
+}
+
+void letGoScrollThumb(HWND window, int bar) {
+  WinScrollBar* sb = scrollBarOf(window, bar);
+  if (!sb)
+    return;
+  // Where the thumb is now: the button goes up where it was dragged to.
+  QPoint at = sb->mapToGlobal(sb->partRect(SB_THUMBTRACK).center());
+  sendMouse(at, Qt::LeftButton, QEvent::MouseButtonRelease, 0);
   driver().clock += 1000;
 }
 

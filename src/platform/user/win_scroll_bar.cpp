@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "platform/message_queue.h"
 #include "platform/scroll_bar.h"
+#include "platform/user/mouse_input.h"
 #include "platform/user/window_registry.h"
 #include "platform/window.h"
 
@@ -108,6 +110,13 @@ void WinScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     send(SB_THUMBPOSITION, position);
   send(SB_ENDSCROLL, programPosition_);
   setValue(programPosition_);
+}
+
+void WinScrollBar::wheelEvent(QWheelEvent* event) {
+  if (bar_ == SB_CTL)
+    QScrollBar::wheelEvent(event); // a control scrolls itself, as the toolkit's do
+  else
+    handleWheelEvent(event);
 }
 
 void WinScrollBar::send(int code, int position) {

@@ -28,6 +28,9 @@ public:
 
 protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A wheel over a window's own scroll bar goes to the focus window as over the
+  // window itself; the bar does not move by itself.
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   void onAction(int action);
