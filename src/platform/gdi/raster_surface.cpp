@@ -1,7 +1,6 @@
 #include "platform/gdi/raster_surface.h"
 
 #include <QBuffer>
-#include <climits>
 #include <cstdlib>
 #include <sys/mman.h>
 
@@ -21,13 +20,13 @@ std::unique_ptr<QImage> whiteSurface(int width, int height) {
   const size_t stride = static_cast<size_t>(width) * 4;
   const size_t bytes = stride * static_cast<size_t>(height);
   std::unique_ptr<QImage> image;
-  if (bytes >= kHugePage && stride <= size_t{INT_MAX}) {
+  if (bytes >= kHugePage) {
     const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     if (void* pixels = std::aligned_alloc(kHugePage, rounded)) {
       madvise(pixels, rounded, MADV_HUGEPAGE); // only a hint: small pages do as well
-      image = std::make_unique<QImage>(static_cast<uchar*>(pixels), width, height,
-                                       static_cast<qsizetype>(stride), QImage::Format_RGB32,
-                                       std::free, pixels);
+      image = std::make_unique<QImage>(
+          static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride),
+          QImage::Format_RGB32, [](void* p) { std::free(p); }, pixels);
       if (image->isNull())
         std::free(pixels);
     }
