@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-wine fonts-urw-base35 fonts-dejavu-core fontconfig
-  zlib1g-dev
+  zlib1g-dev libfontconfig-dev
   librsvg2-bin hyperfine xvfb xauth
 )
 

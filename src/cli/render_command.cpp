@@ -70,6 +70,8 @@ int runRenderCommand(const CommandArgs& args) {
   RenderOptions options;
   if (!writesPng(args[1]) || !parseOptions(args, options))
     return EXIT_USAGE;
+  // The font configuration loads while the drawing is read and its surface made.
+  FontPreload fonts;
   LoadedDrawing drawing(args[0].c_str());
   if (!drawing.ok())
     return EXIT_FAILED;

@@ -178,5 +178,17 @@ bool getDCPixels(HDC rasterDC, int* width, int* height, std::vector<COLORREF>* p
 HDC createPdfDC(const char* path, int widthPt, int heightPt, int dotsPerInch);
 HDC createSvgDC(const char* path, int widthPx, int heightPx);
 
+// Reads the system's font configuration on another thread while it lives, for a
+// tool that has other work to do before its first text (reading its file, making
+// its surface): the toolkit's start and the first font wait for the reading, and
+// so does the object's end. Fonts come out as they would without it.
+class FontPreload {
+public:
+  FontPreload();
+  ~FontPreload();
+  FontPreload(const FontPreload&) = delete;
+  FontPreload& operator=(const FontPreload&) = delete;
+};
+
 // Why the last failing call of this thread failed, for messages and tests.
 std::string gdiLastError();

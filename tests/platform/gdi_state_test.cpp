@@ -1,5 +1,8 @@
 // DC state: mapping modes and conversions, SaveDC/RestoreDC, object selection and
 // deletion, device capabilities.
+#include <algorithm>
+#include <utility>
+
 #include "gdi_test_support.h"
 #include "platform/gdi_raii.h"
 #include "platform_printers.h"
@@ -153,6 +156,25 @@ TEST_F(DcState, DeviceCapsOfARasterDCDescribeItsSurface) {
   EXPECT_EQ(GetDeviceCaps(big, HORZSIZE), 254); // 10 inches at 96 dpi
   EXPECT_EQ(GetDeviceCaps(big, VERTSIZE), 127);
   DeleteDC(big);
+}
+
+// Small surfaces and large ones (whose pixels the DC allocates itself) start white
+// and take drawing up to their last pixel.
+TEST_F(DcState, OwnSurfacesStartWhiteAndDrawToTheirLastPixel) {
+  for (auto [width, height] : {std::pair{40, 30}, std::pair{2000, 1500}, std::pair{1023, 700}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    HDC surface = createRasterDC(width, height);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(SetPixel(surface, width - 1, height - 1, kRed), kRed);
+    int w = 0, h = 0;
+    std::vector<COLORREF> pixels;
+    ASSERT_TRUE(getDCPixels(surface, &w, &h, &pixels));
+    ASSERT_EQ(pixels.size(), size_t(width) * height);
+    EXPECT_EQ(pixels.back(), kRed);
+    pixels.pop_back();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kWhite), std::ssize(pixels));
+    DeleteDC(surface);
+  }
 }
 
 TEST_F(DcState, ClipRectangleLimitsDrawing) {

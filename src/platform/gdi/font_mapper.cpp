@@ -7,17 +7,24 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <strings.h>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "platform/codepage.h"
+#include "platform/gdi.h"
 
 namespace gdi {
 
 namespace {
+
+// FontPreload's thread, while one may run.
+std::thread preloader;
 
 // fonts-wine keeps its faces out of fontconfig's path; the program loads them itself,
 // all of them together before the first font is realized: a face that lacks a
@@ -26,6 +33,7 @@ void loadWineFaces() {
   static bool loaded = false;
   if (loaded)
     return;
+  waitForFontPreload();
   loaded = true;
   for (const char* file :
        {"symbol.ttf", "wingding.ttf", "system.ttf", "ms_sans_serif.ttf", "fixedsys.ttf"})
@@ -226,4 +234,23 @@ QString familyForFace(const char* faceName, BYTE charSet, BYTE pitchAndFamily) {
   return installedFamily(ruleFor(faceName ? faceName : "", charSet, pitchAndFamily));
 }
 
+void waitForFontPreload() {
+  if (preloader.joinable())
+    preloader.join();
+}
+
 } // namespace gdi
+
+// fontconfig loads its configuration once per process, whichever thread asks
+// first; the toolkit then finds it loaded.
+FontPreload::FontPreload() {
+  if (gdi::preloader.joinable())
+    return;
+  try {
+    gdi::preloader = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the toolkit reads it when it first needs it.
+  }
+}
+
+FontPreload::~FontPreload() { gdi::waitForFontPreload(); }

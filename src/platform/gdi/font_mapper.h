@@ -39,6 +39,10 @@ QString decodeText(const char* text, int length, const RealizedFont& font);
 // The installed family chosen for a Windows face name (for tests and messages).
 QString familyForFace(const char* faceName, BYTE charSet, BYTE pitchAndFamily);
 
+// Waits for FontPreload's reading of the font configuration, if one runs. Before
+// the toolkit or the program itself asks fontconfig anything.
+void waitForFontPreload();
+
 // Creates the QGuiApplication that fonts and painters need when the program has
 // none yet (command-line tools, tests): offscreen unless the environment chooses a
 // platform, and offscreen whatever it chooses after useHeadlessGraphics.

@@ -27,6 +27,7 @@ namespace gdi {
 void ensureGuiApplication() {
   if (QCoreApplication::instance())
     return;
+  waitForFontPreload();
   // A platform named on the command line wins over the environment's.
   static char name[] = "quillora", platformOption[] = "-platform", offscreen[] = "offscreen";
   static char* headlessArgv[] = {name, platformOption, offscreen, nullptr};

@@ -1,6 +1,8 @@
 #include "platform/gdi/raster_surface.h"
 
 #include <QBuffer>
+#include <cstdlib>
+#include <sys/mman.h>
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
@@ -9,6 +11,33 @@
 #include "platform/window_paint.h"
 
 namespace {
+
+// A white surface of its own. A large one (a whole drawing rendered at once) lies on
+// huge pages where the kernel gives them: painting and encoding touch every row,
+// which on 4 KB pages costs a fault per page on first touch and TLB misses after.
+std::unique_ptr<QImage> whiteSurface(int width, int height) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const size_t stride = static_cast<size_t>(width) * 4;
+  const size_t bytes = stride * static_cast<size_t>(height);
+  std::unique_ptr<QImage> image;
+  if (bytes >= kHugePage) {
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (void* pixels = std::aligned_alloc(kHugePage, rounded)) {
+      madvise(pixels, rounded, MADV_HUGEPAGE); // only a hint: small pages do as well
+      image = std::make_unique<QImage>(
+          static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(stride),
+          QImage::Format_RGB32, [](void* p) { std::free(p); }, pixels);
+      if (image->isNull())
+        std::free(pixels);
+    }
+  }
+  if (!image || image->isNull())
+    image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
+  if (image->isNull())
+    return nullptr;
+  image->fill(0xFFFFFFFFu);
+  return image;
+}
 
 WindowSurfaces& windowSurfaces() {
   static WindowSurfaces surfaces;
@@ -53,10 +82,9 @@ QImage* rasterSurfaceOf(HDC handle) {
 HDC createRasterDC(int width, int height) {
   if (width <= 0 || height <= 0)
     return nullptr;
-  auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
-  if (image->isNull())
+  std::unique_ptr<QImage> image = whiteSurface(width, height);
+  if (!image)
     return nullptr;
-  image->fill(0xFFFFFFFFu);
   HDC dc = createSurfaceDC(image.get());
   dc->ownedSurface = std::move(image);
   dc->reportsScreen = false;
