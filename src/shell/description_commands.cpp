@@ -24,6 +24,7 @@ void writeDescriptionsCommand(HWND frame) {
   }
   SaveResult result =
       writeDescriptionFile(file.path.c_str(), doc.drawingHead ? doc.drawingHead->next : nullptr);
+  result.fileName = file.name; // messages name the file as the user chose it
   for (const std::string& text : fileMessages(result))
     MessageBox(frame, text.c_str(), PROGRAM_NAME, MB_OK | MB_ICONEXCLAMATION);
   if (!result.ok())

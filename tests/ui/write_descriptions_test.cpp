@@ -135,13 +135,13 @@ TEST_F(WriteDescriptionsTest, FailedWriteIsReportedAndOpensNothing) {
   addDescribed(0, 0, 2, 2, "text");
   std::string noFolder = (dir.path() / "no" / "folder.txt").string();
   answerName("no/folder.txt");
-  ui::expectMessageBox(("Cannot create file " + noFolder).c_str(), IDOK);
+  ui::expectMessageBox("Cannot create file folder.txt", IDOK);
   ASSERT_TRUE(choose("File", "Write Descriptions ..."));
   EXPECT_FALSE(fs::exists(noFolder));
 
   std::string full = (dir.path() / "full.txt").string();
   answerName("full.txt");
-  ui::expectMessageBox(("Cannot write file " + full).c_str(), IDOK);
+  ui::expectMessageBox("Cannot write file full.txt", IDOK);
   failFileWritesAfter(3); // the disk fills up
   ASSERT_TRUE(choose("File", "Write Descriptions ..."));
   failFileWritesAfter(-1);
