@@ -1,5 +1,5 @@
-// The name question of Write Descriptions: a "SAVE" dialog with one name field
-// under the current folder, OK and Cancel.
+// The name question of Write Descriptions: a "SAVE" dialog with the current
+// folder, under which a name without one is taken, a name field, OK and Cancel.
 #include <filesystem>
 #include <string>
 
@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int NAME_FIELD = 101;
+constexpr int FOLDER_TEXT = 102;
 constexpr int NAME_MAX_CHARS = 80;
 constexpr char DEFAULT_EXTENSION[] = ".txt";
 
@@ -26,7 +27,9 @@ DialogTemplate nameTemplate() {
   t.y = 40;
   t.cx = 155;
   t.cy = 58;
-  t.items.push_back(ltext("&Filename:", -1, 5, 20, 35, 10));
+  t.items.push_back(ltext("Directory:", -1, 5, 5, 35, 10));
+  t.items.push_back(ltext("", FOLDER_TEXT, 43, 5, 107, 12));
+  t.items.push_back(ltext("&Filename:", -1, 5, 20, 35, 10)); // Alt+F: the field after it
   t.items.push_back(editText(NAME_FIELD, 43, 20, 107, 12, ES_AUTOHSCROLL));
   t.items.push_back(defPushButton("OK", IDOK, 21, 39, 50, 14));
   t.items.push_back(pushButton("Cancel", IDCANCEL, 90, 39, 50, 14));
@@ -63,6 +66,10 @@ BOOL CALLBACK nameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   case WM_INITDIALOG:
     question = reinterpret_cast<NameQuestion*>(lParam);
     SendDlgItemMessage(dialog, NAME_FIELD, EM_LIMITTEXT, NAME_MAX_CHARS, 0);
+    {
+      std::error_code ec;
+      SetDlgItemText(dialog, FOLDER_TEXT, std::filesystem::current_path(ec).c_str());
+    }
     SetDlgItemText(dialog, NAME_FIELD, question->suggested->c_str());
     updateOk(dialog);
     return TRUE;

@@ -72,6 +72,8 @@ protected:
       char text[256] = {};
       GetDlgItemText(dialog, 101, text, sizeof text);
       suggested = text;
+      GetDlgItemText(dialog, 102, text, sizeof text);
+      folderShown = text;
       if (typed)
         SetDlgItemText(dialog, 101, typed);
       ui::key(cancel ? VK_ESCAPE : VK_RETURN);
@@ -82,7 +84,7 @@ protected:
   TempDir dir;
   fs::path previousFolder;
   std::string previousPath;
-  std::string suggested;
+  std::string suggested, folderShown;
 };
 
 TEST_F(WriteDescriptionsTest, WritesTheFileAndOpensItInTheTextEditor) {
@@ -92,6 +94,7 @@ TEST_F(WriteDescriptionsTest, WritesTheFileAndOpensItInTheTextEditor) {
   answerName(nullptr);
   ASSERT_TRUE(choose("File", "Write Descriptions ..."));
   EXPECT_EQ(suggested, "plan.txt");
+  EXPECT_EQ(folderShown, fs::current_path().string());
   fs::path written = dir.path() / "plan.txt";
   EXPECT_EQ(fileContents(written), "20, 30: Pump\r\n-5, 10: two\r\nlines\r\n");
   EXPECT_EQ(openedArguments(), written.string() + "\n");
