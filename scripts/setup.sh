@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-wine fonts-urw-base35 fonts-dejavu-core fontconfig
   zlib1g-dev libfontconfig-dev
   librsvg2-bin hyperfine xvfb xauth
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing=()

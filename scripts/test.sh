@@ -3,7 +3,8 @@
 # the optimised build the editor starts from, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer (leak
 # checking on), every fuzz target for QUILLORA_FUZZ_SECONDS (60) seconds, and
 # the checks that Qt stays inside src/platform/ and that no file includes a
-# higher layer.
+# higher layer, and the validation of the desktop entry, MIME type and manual
+# pages that the install puts on the desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${QUILLORA_JOBS:-$(nproc)}
@@ -12,6 +13,7 @@ fuzz_seconds=${QUILLORA_FUZZ_SECONDS:-60}
 scripts/setup.sh
 scripts/check_qt_includes.sh
 scripts/check_layers.sh
+scripts/check_desktop_files.sh
 
 step() { printf '\n== %s\n' "$*"; }
 

@@ -13,6 +13,7 @@ using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previous, const char* 
 
 // Starts the window system and runs `winMain` as Windows starts a program: no previous
 // instance, the arguments after the program name joined by blanks as the command
-// line, SW_SHOWNORMAL. Returns winMain's result (the WM_QUIT exit code), or 1 when the
-// window system cannot start.
+// line, SW_SHOWNORMAL. On a Wayland session the toolkit runs through XWayland unless
+// QT_QPA_PLATFORM names a platform (see useXWaylandOnWayland). Returns winMain's result (the
+// WM_QUIT exit code), or 1 when the window system cannot start.
 int runWindowsProgram(int argc, char** argv, WinMainProc winMain);

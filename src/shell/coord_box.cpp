@@ -92,7 +92,7 @@ void frameMoved(HWND frame) {
 void followFrame(HWND frame) {
   RECT now;
   GetWindowRect(frame, &now);
-  if (now.left != frameRect.left || now.top != frameRect.top)
+  if (now.right != frameRect.right || now.top != frameRect.top)
     frameMoved(frame);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/arrange_commands.h"
 #include "shell/clear_selection.h"
 #include "shell/coord_box.h"
+#include "shell/description_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/edit_dialog_commands.h"
 #include "shell/editor_state.h"
@@ -146,7 +147,7 @@ void runCommand(HWND frame, UINT command) {
     // Each group of commands says whether the command was its own.
     arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
-        layoutCommand(frame, command);
+        layoutCommand(frame, command) || descriptionCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

@@ -131,21 +131,29 @@ TEST_F(ReadoutTest, BoxIsSeenOnTopOfTheFrame) {
   expectBoxOnScreen();
 }
 
-TEST_F(ReadoutTest, BoxMovesWithTheFrameButNotWhenOnlyItsRightEdgeMoves) {
+TEST_F(ReadoutTest, BoxFollowsTheFrameWhenItMovesOrChangesSize) {
   expectOnCaption();
-  RECT f = rectOf(frame);
-  MoveWindow(frame, f.left + 30, f.top + 20, f.right - f.left, f.bottom - f.top, TRUE);
-  pump();
-  expectOnCaption();
-
-  f = rectOf(frame);
-  RECT box = rectOf(editorState.coordBox);
-  MoveWindow(frame, f.left, f.top, f.right - f.left + 50, f.bottom - f.top, TRUE);
-  pump();
-  EXPECT_EQ(rectOf(editorState.coordBox), box) << "a resize from the right edge";
-
-  f = rectOf(frame);
-  MoveWindow(frame, f.left - 40, f.top, f.right - f.left + 40, f.bottom - f.top, TRUE);
+  struct Change {
+    const char* name;
+    int dx, dy, dWidth, dHeight;
+  } changes[] = {
+      {"moved", 30, 20, 0, 0},
+      {"wider from the right edge", 0, 0, 50, 0},
+      {"narrower from the right edge", 0, 0, -80, 0},
+      {"wider from the left edge", -40, 0, 40, 0},
+      {"taller from the top edge", 0, -15, 0, 15},
+      {"taller from the bottom edge", 0, 0, 0, 30},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    RECT f = rectOf(frame);
+    MoveWindow(frame, f.left + c.dx, f.top + c.dy, f.right - f.left + c.dWidth,
+               f.bottom - f.top + c.dHeight, TRUE);
+    pump();
+    expectOnCaption();
+  }
+  SCOPED_TRACE("resized by the window manager");
+  ui::resizeFromOutside(frame, 520, 400);
   pump();
   expectOnCaption();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/gdi.h"
 #include "platform/message_box.h"
+#include "platform/programs.h"
 #include "platform/user/controls_internal.h"
 #include "platform/user/dialog_internal.h"
 #include "platform/user/keyboard_input.h"
@@ -127,6 +128,7 @@ bool startWindowSystem(int argc, char** argv) {
 }
 
 int runWindowsProgram(int argc, char** argv, WinMainProc winMain) {
+  useXWaylandOnWayland(); // before the toolkit picks its platform
   if (!winMain || !startWindowSystem(argc, argv))
     return 1;
   std::string commandLine;

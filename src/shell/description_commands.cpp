@@ -1,0 +1,43 @@
+#include "shell/description_commands.h"
+
+#include "persist/description_file.h"
+#include "persist/file_error.h"
+#include "platform/message_box.h"
+#include "platform/programs.h"
+#include "resources/main_menu.h"
+#include "resources/program_name.h"
+#include "shell/editor_state.h"
+
+namespace {
+
+constexpr char MSG_REPLACE_EXISTING[] = "Replace existing %s";
+
+void writeDescriptionsCommand(HWND frame) {
+  const Document& doc = editorState.document;
+  ChosenFile file;
+  if (!askDescriptionFileName(frame, suggestedDescriptionName(doc.fileName), file))
+    return;
+  if (file.exists) {
+    std::string question = formatFileMessage(MSG_REPLACE_EXISTING, file.name.c_str());
+    if (MessageBox(frame, question.c_str(), PROGRAM_NAME, MB_YESNO | MB_ICONQUESTION) != IDYES)
+      return;
+  }
+  SaveResult result =
+      writeDescriptionFile(file.path.c_str(), doc.drawingHead ? doc.drawingHead->next : nullptr);
+  result.fileName = file.name; // messages name the file as the user chose it
+  for (const std::string& text : fileMessages(result))
+    MessageBox(frame, text.c_str(), PROGRAM_NAME, MB_OK | MB_ICONEXCLAMATION);
+  if (!result.ok())
+    return;
+  // The path is absolute, so it can never be taken for one of xdg-open's options.
+  launchProgram({"xdg-open", file.path});
+}
+
+} // namespace
+
+bool descriptionCommand(HWND frame, UINT command) {
+  if (command != CMD_WRITE_DESCRIPTIONS)
+    return false;
+  writeDescriptionsCommand(frame);
+  return true;
+}
