@@ -100,9 +100,9 @@ TEST_F(FileDialogTest, OpenListsMatchingFilesThenParentAndSubfolders) {
     EXPECT_EQ(text(dialog, FILE_NAME_FIELD), "*.qlr");
     EXPECT_EQ(text(dialog, FILE_FOLDER_TEXT), dir.path().string());
     // Any case of the extension; hidden files left out.
-    EXPECT_EQ(listed(dialog), (std::vector<std::string>{"PICTURE.QLR", "notes.qlr", "plan.old.qlr",
-                                                        "report.qlr", "[..]", "[folder.d]",
-                                                        "[sub]"}));
+    EXPECT_EQ(listed(dialog),
+              (std::vector<std::string>{"PICTURE.QLR", "notes.qlr", "plan.old.qlr", "report.qlr",
+                                        "[..]", "[folder.d]", "[sub]"}));
     // A pattern relists and stays in effect; the dialog stays open.
     enter(dialog, "*.txt");
     EXPECT_EQ(text(dialog, FILE_NAME_FIELD), "*.txt");
