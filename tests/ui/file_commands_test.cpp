@@ -69,8 +69,9 @@ protected:
     std::string t = typed ? typed : "", s = shown ? shown : "";
     bool ok = typed != nullptr;
     ui::expectDialog(caption, [t, s, ok](HWND dialog) {
-      if (!s.empty())
+      if (!s.empty()) {
         EXPECT_EQ(field(dialog), s);
+      }
       if (ok)
         SetDlgItemText(dialog, FILE_NAME_FIELD, t.c_str());
       pumpDialog(dialog);
