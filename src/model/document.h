@@ -9,7 +9,9 @@
 
 #include "model/draw_object.h"
 
-// Longest file name taken from the command line, in bytes.
+// Longest name from the command line that is shown as it was given, in bytes;
+// a longer one shows its file part. The file itself is always named by the
+// whole path (Document::filePath).
 constexpr int FILE_NAME_MAX = 64;
 // The name of a drawing that was never saved.
 constexpr char UNTITLED_FILE_NAME[] = "noname.qlr";
@@ -45,7 +47,10 @@ struct Document {
   DrawObject* libraryHead = nullptr;
   DrawObject* libraryCurrent = nullptr;
   int16_t libraryOpen = 0;
-  std::string fileName = UNTITLED_FILE_NAME;
+  std::string fileName = UNTITLED_FILE_NAME; // the name shown in titles and messages
+  // The absolute path the drawing was loaded from or last saved to; empty
+  // while it has none, so that Save must ask where to write.
+  std::string filePath;
   int16_t isDirty = 0;
 
   DrawingSettings settings;

@@ -21,6 +21,8 @@ inline constexpr char MSG_CONVERTING[] = "Converting %s from a Quillora v1.3 Fil
 inline constexpr char MSG_NESTED_TOO_DEEPLY[] = "%s has groups nested too deeply";
 inline constexpr char MSG_CANNOT_CREATE[] = "Cannot create file %s";
 inline constexpr char MSG_CANNOT_WRITE[] = "Cannot write file %s";
+// The question before Save As replaces a file.
+inline constexpr char MSG_REPLACE_EXISTING[] = "Replace existing %s";
 
 enum class FileStatus {
   OK,

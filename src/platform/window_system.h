@@ -17,3 +17,6 @@ using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previous, const char* 
 // QT_QPA_PLATFORM names a platform (see useXWaylandOnWayland). Returns winMain's result (the
 // WM_QUIT exit code), or 1 when the window system cannot start.
 int runWindowsProgram(int argc, char** argv, WinMainProc winMain);
+// The same with the command line given whole; the toolkit sees only the program's
+// name, so that nothing in the command line is taken for one of its options.
+int runWindowsProgram(const char* programName, const char* commandLine, WinMainProc winMain);

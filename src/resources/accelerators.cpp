@@ -30,5 +30,12 @@ std::vector<ACCEL> mainAccelerators() {
       {0, control('H'), CMD_UNGROUP},
       {FALT, '=', CMD_MOVE_TO_FRONT},
       {FALT, '-', CMD_MOVE_TO_BACK},
+      // The keys Linux programs use for these: virtual keys, since Ctrl+S and
+      // Ctrl+Shift+S type the same control character.
+      {FVIRTKEY | FCONTROL, 'N', CMD_NEW},
+      {FVIRTKEY | FCONTROL, 'O', CMD_OPEN},
+      {FVIRTKEY | FCONTROL, 'S', CMD_SAVE},
+      {FVIRTKEY | FCONTROL | FSHIFT, 'S', CMD_SAVE_AS},
+      {FVIRTKEY | FCONTROL, 'P', CMD_PRINT},
   };
 }

@@ -1,6 +1,8 @@
 #include "shell/description_commands.h"
 
+#include "dialogs/file_save_dialog.h"
 #include "persist/description_file.h"
+#include "persist/drawing_file.h"
 #include "persist/file_error.h"
 #include "platform/message_box.h"
 #include "platform/programs.h"
@@ -10,14 +12,12 @@
 
 namespace {
 
-constexpr char MSG_REPLACE_EXISTING[] = "Replace existing %s";
-
 void writeDescriptionsCommand(HWND frame) {
   const Document& doc = editorState.document;
   ChosenFile file;
-  if (!askDescriptionFileName(frame, suggestedDescriptionName(doc.fileName), file))
+  if (!chooseSaveFile(frame, suggestedDescriptionName(doc.fileName), ".txt", file))
     return;
-  if (file.exists) {
+  if (file.existed) {
     std::string question = formatFileMessage(MSG_REPLACE_EXISTING, file.name.c_str());
     if (MessageBox(frame, question.c_str(), PROGRAM_NAME, MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;

@@ -45,6 +45,7 @@ LRESULT createFrame(HWND frame, const CREATESTRUCT* create) {
   appInstance = create->hInstance;
   editorState.mainWindow = frame;
   s.document.fileName = UNTITLED_FILE_NAME;
+  s.document.filePath.clear();
   s.document.isDirty = 0;
   loadPatternBitmaps();
   resetWheel();
@@ -128,9 +129,6 @@ void destroyFrame() {
 // FIXME: the File, Edit, Arrange, Convert, Pen, Fill, Font, Size and Help commands beyond these.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
-  case CMD_SAVE:
-    saveCommand(frame);
-    break;
   case CMD_EXIT:
     SendMessage(frame, WM_CLOSE, 0, 0);
     break;
@@ -145,7 +143,7 @@ void runCommand(HWND frame, UINT command) {
     break;
   default:
     // Each group of commands says whether the command was its own.
-    arrangeCommand(frame, command) || styleCommand(frame, command) ||
+    fileCommand(frame, command) || arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
         layoutCommand(frame, command) || descriptionCommand(frame, command);
     break;

@@ -6,6 +6,7 @@
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
 #include "resources/dimension_template.h"
+#include "resources/file_dialog_templates.h"
 #include "resources/fill_box_template.h"
 #include "resources/icon_resource.h"
 #include "resources/line_box_template.h"
@@ -37,6 +38,8 @@ void registerAll() {
   registerDialogResource("FillBox", fillBoxTemplate());
   registerDialogResource("LineBox", lineBoxTemplate());
   registerDialogResource("DIMENSION", dimensionTemplate());
+  registerDialogResource("FileOpen", fileOpenTemplate());
+  registerDialogResource("FileSave", fileSaveTemplate());
 }
 
 } // namespace

@@ -59,9 +59,11 @@ TEST_F(AcceleratorTest, BackspaceAndDeleteDeleteButCtrlHDoesNot) {
   }
 }
 
+// The untitled drawing has no file yet: Save asks for one.
 TEST_F(AcceleratorTest, AltSSavesFromTheCanvasAndClearsTheChange) {
   selectABox();
   editorState.document.isDirty = 1;
+  ui::expectDialog("SAVE", [](HWND dialog) { ui::clickControl(GetDlgItem(dialog, IDOK)); });
   ui::key('S', ui::ALT);
   pump();
   EXPECT_TRUE(std::filesystem::exists(dir.file("noname.qlr")));

@@ -68,6 +68,8 @@ TEST_F(CloseTest, TheQuestionAndItsAnswers) {
       changeDrawing();
     if (c.answer)
       ui::expectMessageBox("Save noname.qlr Before Quitting?", c.answer);
+    if (c.saved) // an untitled drawing is saved through Save As
+      ui::expectDialog("SAVE", [](HWND dialog) { ui::clickControl(GetDlgItem(dialog, IDOK)); });
     close(c.trigger);
     EXPECT_EQ(quit, c.quits);
     EXPECT_EQ(IsWindow(frame) != 0, !c.quits);
@@ -95,6 +97,7 @@ TEST_F(CloseTest, TheQuestionAndItsAnswers) {
 // drawing unsaved, so that nothing is lost.
 TEST_F(CloseTest, FailedSaveKeepsTheProgramAndTheChanges) {
   editorState.document.fileName = "missing/plan.qlr";
+  editorState.document.filePath = dir.file("missing/plan.qlr");
   changeDrawing();
   ui::expectMessageBox("Save missing/plan.qlr Before Quitting?", IDYES);
   ui::expectMessageBox("Cannot create file missing/plan.qlr", IDOK);

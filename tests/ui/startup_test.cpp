@@ -74,15 +74,18 @@ TEST_F(StartupTest, BadFileLeavesAnEmptyDrawingUnderItsName) {
   EXPECT_EQ(editorState.document.drawingHead->next, nullptr);
 }
 
-TEST_F(StartupTest, NameLongerThan64CharactersIsCutBeforeItIsOpened) {
+// The name's length never changes which file is read: a file named by the
+// first 64 characters is not the one asked for.
+TEST_F(StartupTest, NameLongerThan64CharactersOpensThatFile) {
   std::string full = dir.file(std::string(80, 'a') + ".qlr");
   std::string cut = full.substr(0, FILE_NAME_MAX);
   ASSERT_TRUE(writeTestDrawing(cut, DrawingSettings{}, makeBox(1, 2, 3, 4)));
+  ASSERT_TRUE(writeTestDrawing(full, DrawingSettings{}, makeBox(5, 6, 7, 8)));
   ASSERT_TRUE(start(full.c_str()));
-  EXPECT_EQ(title(), cut);
-  EXPECT_EQ(editorState.document.fileName, cut);
+  EXPECT_EQ(title(), std::string(80, 'a') + ".qlr");
+  EXPECT_EQ(editorState.document.filePath, full);
   ASSERT_TRUE(editorState.document.drawingHead->next);
-  EXPECT_EQ(editorState.document.drawingTail->bounds.right, 3);
+  EXPECT_EQ(editorState.document.drawingTail->bounds.right, 7);
 }
 
 TEST_F(StartupTest, NoMemoryForTheDrawingEndsStartUpCleanly) {

@@ -64,6 +64,9 @@ LRESULT findPrefix(QListWidget* list, int after, const char* text) {
 QWidget* makeListBoxWidget(WindowRecord* rec) {
   auto* list = new QListWidget(rec->widget);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every line is one line of text in the list's font: the view need not
+  // measure each of thousands of lines to lay them out.
+  list->setUniformItemSizes(true);
   list->setFrameShape(rec->style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
   list->setVerticalScrollBarPolicy(rec->style & WS_VSCROLL ? Qt::ScrollBarAsNeeded
                                                            : Qt::ScrollBarAlwaysOff);

@@ -127,6 +127,15 @@ bool startWindowSystem(int argc, char** argv) {
   return true;
 }
 
+int runWindowsProgram(const char* programName, const char* commandLine, WinMainProc winMain) {
+  std::string name = programName ? programName : "quillora";
+  char* argv[] = {name.data(), nullptr};
+  if (!winMain || !startWindowSystem(1, argv))
+    return 1;
+  return winMain(reinterpret_cast<HINSTANCE>(&arguments()), nullptr, commandLine ? commandLine : "",
+                 SW_SHOWNORMAL);
+}
+
 int runWindowsProgram(int argc, char** argv, WinMainProc winMain) {
   useXWaylandOnWayland(); // before the toolkit picks its platform
   if (!winMain || !startWindowSystem(argc, argv))
