@@ -3,6 +3,7 @@
 #include "platform/resources.h"
 #include "resources/about_box_template.h"
 #include "resources/accelerators.h"
+#include "resources/arrow_heads_template.h"
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
 #include "resources/dimension_template.h"
@@ -13,6 +14,7 @@
 #include "resources/program_name.h"
 #include "resources/resource_pixels.h"
 #include "resources/text_edit_template.h"
+#include "shell/arrow_pictures.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ void registerAll() {
   registerDialogResource("FillBox", fillBoxTemplate());
   registerDialogResource("LineBox", lineBoxTemplate());
   registerDialogResource("DIMENSION", dimensionTemplate());
+  registerDialogResource("ARRHEADS", arrowHeadsTemplate());
+  registerArrowPictures();
 }
 
 } // namespace
