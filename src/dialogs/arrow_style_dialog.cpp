@@ -84,8 +84,8 @@ void accept(HWND dialog, ArrowDialogRun& run) {
 StyleChange runArrowStyleDialog(HWND owner, EditingState& state) {
   ArrowDialogRun run;
   run.state = &state;
-  if (DialogBoxParam(nullptr, "ARRHEADS", owner, ARROWSTYLEDLGPROC, reinterpret_cast<LPARAM>(&run)) !=
-      1)
+  if (DialogBoxParam(nullptr, "ARRHEADS", owner, ARROWSTYLEDLGPROC,
+                     reinterpret_cast<LPARAM>(&run)) != 1)
     return {};
   return run.change;
 }

@@ -16,9 +16,9 @@ DialogTemplate arrowHeadsTemplate() {
   // One group: the arrow keys move through all six choices, Tab leaves them.
   for (int style = 0; style < 6; ++style) {
     int column = style / 3, row = style % 3;
-    DWORD style0 = style == 0 ? WS_GROUP | WS_TABSTOP : 0;
+    DWORD firstOnly = style == 0 ? WS_GROUP | WS_TABSTOP : 0;
     t.items.push_back(control("", ARROW_CHOICE_FIRST + style, "BUTTON",
-                              WS_VISIBLE | BS_RADIOBUTTON | style0, 14 + 38 * column,
+                              WS_VISIBLE | BS_RADIOBUTTON | firstOnly, 14 + 38 * column,
                               12 + 15 * row, 7, 7));
   }
   t.items.push_back(defPushButton("OK", IDOK, 10, 61, 35, 12, WS_GROUP));

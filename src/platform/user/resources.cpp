@@ -124,10 +124,9 @@ void registerBitmapResource(const char* name, int width, int height, const COLOR
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   bitmap.bits.reserve(count * 4);
   for (size_t i = 0; i < count; ++i)
-    bitmap.bits.insert(bitmap.bits.end(),
-                       {static_cast<BYTE>(GetBValue(pixels[i])),
-                        static_cast<BYTE>(GetGValue(pixels[i])),
-                        static_cast<BYTE>(GetRValue(pixels[i])), BYTE{0}});
+    bitmap.bits.insert(bitmap.bits.end(), {static_cast<BYTE>(GetBValue(pixels[i])),
+                                           static_cast<BYTE>(GetGValue(pixels[i])),
+                                           static_cast<BYTE>(GetRValue(pixels[i])), BYTE{0}});
   tables().bitmaps[key(name)] = std::move(bitmap);
 }
 
