@@ -1,7 +1,7 @@
 // The Fill and Line Style commands on a generated 10,000-object drawing, all of
 // it selected: OK in the dialog until the canvas has repainted what changed
-// (restyle, invalidate, UpdateWindow), and opening each dialog until its first
-// paint is done. The dialogs are answered by the test driver; the clock runs
+// (restyle, invalidate, UpdateWindow), and opening each dialog (Arrow Style
+// too) until its first paint is done. The dialogs are answered by the test driver; the clock runs
 // only over the part measured.
 #include <chrono>
 #include <cstdlib>
@@ -93,7 +93,11 @@ void tearDown(HWND canvas) {
   ui::takeFailures();
 }
 
-const char* captionOf(UINT command) { return command == CMD_FILL ? "FILL PATTERN" : "LINE STYLE"; }
+const char* captionOf(UINT command) {
+  return command == CMD_FILL          ? "FILL PATTERN"
+         : command == CMD_ARROW_STYLE ? "Arrowhead Style"
+                                      : "LINE STYLE";
+}
 
 // In the open dialog: a choice and a colour that differ from the last run's, so
 // that OK changes every object.
@@ -177,6 +181,11 @@ void BM_LineStyleOpen(benchmark::State& state) { openDialog(state, CMD_LINE_STYL
 // With all selected the undo snapshot of 10,000 objects is taken first.
 void BM_FillOpenAll10000(benchmark::State& state) { openDialog(state, CMD_FILL, true); }
 void BM_LineStyleOpenAll10000(benchmark::State& state) { openDialog(state, CMD_LINE_STYLE, true); }
+// The six arrowhead pictures loaded and copied into their controls.
+void BM_ArrowStyleOpen(benchmark::State& state) { openDialog(state, CMD_ARROW_STYLE, false); }
+void BM_ArrowStyleOpenAll10000(benchmark::State& state) {
+  openDialog(state, CMD_ARROW_STYLE, true);
+}
 
 BENCHMARK(BM_FillOkAll10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineStyleOkAll10000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -184,6 +193,8 @@ BENCHMARK(BM_FillOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineStyleOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillOpenAll10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineStyleOpenAll10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrowStyleOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrowStyleOpenAll10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

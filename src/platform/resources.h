@@ -1,5 +1,5 @@
 // The program's named resources that the window system loads by name: dialog
-// templates, cursors, icons, menus and accelerator tables. The program registers
+// templates, cursors, icons, bitmaps, menus and accelerator tables. The program registers
 // them once at start-up (from its resources/ data); the names compare without regard
 // to letter case, as on Windows. No Qt.
 #pragma once
@@ -10,6 +10,7 @@
 #include "platform/accelerator.h"
 #include "platform/cursor.h"
 #include "platform/dialog.h"
+#include "platform/gdi_types.h"
 #include "platform/win_types.h"
 
 // A registration under a name that is taken replaces the earlier one.
@@ -22,6 +23,9 @@ void registerIconResource(const char* name, const BYTE* andPlane, const BYTE* xo
 // alpha 0 is transparent, anything else opaque. Windows whose class has it show it
 // as their window icon; icon controls draw it.
 void registerIconResourcePixels(const char* name, int width, int height, const uint32_t* argb);
+// A colour bitmap: `width` x `height` pixels row by row, top row first. The pixels
+// are copied.
+void registerBitmapResource(const char* name, int width, int height, const COLORREF* pixels);
 // `build` makes a new menu each time a window or LoadMenu asks for it.
 void registerMenuResource(const char* name, HMENU (*build)());
 void registerAcceleratorResource(const char* name, std::vector<ACCEL> entries);
@@ -33,6 +37,9 @@ const DialogTemplate* findDialogResource(const char* name);
 // as the program; a loaded menu belongs to the caller unless a window takes it.
 HMENU LoadMenu(HINSTANCE instance, const char* name);
 HACCEL LoadAccelerators(HINSTANCE instance, const char* name);
+// A new bitmap of the registered bitmap resource, which the caller deletes
+// (DeleteObject); null when there is no such resource.
+HBITMAP LoadBitmap(HINSTANCE instance, const char* name);
 // `instance` null: a system icon (IDI_APPLICATION...).
 HICON LoadIcon(HINSTANCE instance, const char* name);
 

@@ -3,6 +3,7 @@
 #include "platform/resources.h"
 #include "resources/about_box_template.h"
 #include "resources/accelerators.h"
+#include "resources/arrow_heads_template.h"
 #include "resources/coord_box_template.h"
 #include "resources/cursor_resource.h"
 #include "resources/dimension_template.h"
@@ -14,6 +15,7 @@
 #include "resources/program_name.h"
 #include "resources/resource_pixels.h"
 #include "resources/text_edit_template.h"
+#include "shell/arrow_pictures.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ void registerAll() {
   registerDialogResource("DIMENSION", dimensionTemplate());
   registerDialogResource("FileOpen", fileOpenTemplate());
   registerDialogResource("FileSave", fileSaveTemplate());
+  registerDialogResource("ARRHEADS", arrowHeadsTemplate());
+  registerArrowPictures();
 }
 
 } // namespace

@@ -184,6 +184,57 @@ TEST_F(DialogTest, EscapeCancelsTabMovesAndAltMnemonicFocusesAfterTheLabel) {
   EXPECT_EQ(commands(), std::vector<int>{kHelpButton});
 }
 
+// An edit that the dialog manager gives the focus (the first focus, Tab, a
+// mnemonic) selects its whole text, so typing replaces it; the program's own
+// SetFocus and a click leave the selection and caret alone. Multi-line edits
+// select the same way.
+TEST_F(DialogTest, EditFocusedByTheDialogManagerSelectsItsWholeText) {
+  for (bool multiLine : {false, true}) {
+    SCOPED_TRACE(multiLine ? "multi-line" : "one line");
+    DialogTemplate t = lineBox();
+    t.items[1].text = multiLine ? "ab\r\ncd" : "42";
+    if (multiLine)
+      t.items[1].style |= ES_MULTILINE;
+    HWND dialog = open(t);
+    HWND edit = GetDlgItem(dialog, kEdit);
+    const LRESULT all = MAKELONG(0, multiLine ? 6 : 2);
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), all) << "the first focus";
+
+    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(1, 1));
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    SetFocus(edit);
+    EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), MAKELONG(1, 1)) << "the program's SetFocus";
+
+    ui::key(VK_TAB, ui::SHIFT);
+    run(dialog);
+    ui::key(VK_TAB);
+    run(dialog);
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), all) << "Tab";
+
+    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0));
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    ui::key('W', ui::ALT);
+    run(dialog);
+    EXPECT_EQ(SendMessage(edit, EM_GETSEL, 0, 0), all) << "the mnemonic of its label";
+    ui::typeText("7");
+    run(dialog);
+    char text[16];
+    GetDlgItemText(dialog, kEdit, text, sizeof text);
+    EXPECT_STREQ(text, "7") << "typing replaces the selected text";
+
+    SetDlgItemText(dialog, kEdit, "123");
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    ui::clickControl(edit);
+    run(dialog);
+    ASSERT_EQ(GetFocus(), edit);
+    LRESULT clicked = SendMessage(edit, EM_GETSEL, 0, 0);
+    EXPECT_EQ(LOWORD(clicked), HIWORD(clicked)) << "a click places the caret";
+    DestroyWindow(dialog);
+  }
+}
+
 TEST_F(DialogTest, EditLimitsTypingButNotTheProgramAndReportsChanges) {
   HWND dialog = open();
   SendDlgItemMessage(dialog, kEdit, EM_LIMITTEXT, 2, 0);

@@ -6,6 +6,7 @@
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
 #include "platform/virtual_keys.h"
+#include "resources/arrow_heads_template.h"
 #include "resources/fill_box_template.h"
 #include "resources/line_box_template.h"
 #include "shell/editor_state.h"
@@ -118,6 +119,50 @@ TEST_F(StyleCommandsTest, WithNothingSelectedNewObjectsTakeTheChosenStyles) {
   EXPECT_EQ(box->brushColor, RGB(0, 255, 0));
   EXPECT_EQ(box->penStyle, PS_DASH);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
+}
+
+// Arrow Style gives a selected line the chosen arrowhead, repainted at once;
+// Undo gives the old one back; the style it has already leaves no snapshot.
+// With nothing selected the next new line takes the chosen style.
+TEST_F(StyleCommandsTest, ArrowStyleRestylesTheSelectedLineOrSetsTheDefault) {
+  DrawObject* line = makeLine(40, 100, 200, 100);
+  line->arrowFlags = ARROW_RIGHT;
+  add(line);
+  clickAt({120, 100});
+  ASSERT_EQ(editorState.mouseState, ONE_SELECTED);
+  // Inside the long filled arrowhead, behind where the short open one reaches.
+  const POINT inside{200 - 14, 100 - 3};
+  EXPECT_EQ(ui::surfacePixel(canvas, inside.x, inside.y), RGB(255, 255, 255));
+  ui::expectDialog("Arrowhead Style", [](HWND dialog) {
+    EXPECT_TRUE(IsDlgButtonChecked(dialog, ARROW_CHOICE_FIRST));
+    clickControl(dialog, ARROW_CHOICE_FIRST + 4);
+    ui::key(VK_RETURN);
+  });
+  ASSERT_TRUE(choose("Pen", "Arrow Style ..."));
+  EXPECT_EQ(doc().selectionHead->arrowStyle, 4);
+  EXPECT_EQ(doc().isDirty, 1);
+  EXPECT_EQ(ui::surfacePixel(canvas, inside.x, inside.y), RGB(0, 0, 0)) << "repainted";
+  EXPECT_NO_FEEDBACK_TRACE(canvas);
+
+  ASSERT_TRUE(choose("Edit", "Undo"));
+  EXPECT_EQ(doc().selectionHead->arrowStyle, 0);
+  EXPECT_EQ(ui::surfacePixel(canvas, inside.x, inside.y), RGB(255, 255, 255));
+
+  ui::expectDialog("Arrowhead Style", [](HWND) { ui::key(VK_RETURN); });
+  ASSERT_TRUE(choose("Pen", "Arrow Style ..."));
+  EXPECT_EQ(doc().undoList, nullptr) << "OK with the line's own style";
+
+  clickAt({300, 250}); // nothing selected
+  ASSERT_EQ(editorState.mouseState, IDLE);
+  ui::expectDialog("Arrowhead Style", [](HWND dialog) {
+    clickControl(dialog, ARROW_CHOICE_FIRST + 5);
+    ui::key(VK_RETURN);
+  });
+  ASSERT_TRUE(choose("Pen", "Arrow Style ..."));
+  chooseTool(LINE, false);
+  drag({60, 200}, {180, 230});
+  ASSERT_EQ(doc().drawingTail->kind, LINE);
+  EXPECT_EQ(doc().drawingTail->arrowStyle, 5);
 }
 
 // Without memory for the snapshot the user is asked; No means no dialog.

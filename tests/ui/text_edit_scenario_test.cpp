@@ -40,10 +40,9 @@ protected:
     GetDlgItemText(dialog, TEXT_EDIT_FIELD, text, sizeof text);
     return text;
   }
-  // Replaces the field's text by keys: everything selected, then typed over.
+  // Replaces the field's text by keys: the dialog opens with all of it
+  // selected, which Delete removes.
   static void retype(const char* text) {
-    ui::key(VK_END, ui::CONTROL);
-    ui::key(VK_HOME, ui::CONTROL | ui::SHIFT);
     ui::key(VK_DELETE);
     ui::typeText(text);
   }

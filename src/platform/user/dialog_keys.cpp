@@ -76,11 +76,20 @@ void pressEnter(HWND dialog) {
   sendCommand(dialog, id);
 }
 
+// The focus given by the dialog manager (Tab, a mnemonic, the first focus), not
+// by a click or the program: an edit control then selects its whole text, so
+// that typing replaces it.
+void giveDialogFocus(HWND control) {
+  SetFocus(control);
+  if (GetFocus() == control && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+    SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, -1));
+}
+
 void moveInGroup(HWND dialog, HWND from, bool previous) {
   HWND next = GetNextDlgGroupItem(dialog, from, previous);
   if (!next || next == from)
     return;
-  SetFocus(next);
+  giveDialogFocus(next);
   if (isRadioButton(next))
     clickButton(next);
 }
@@ -112,7 +121,7 @@ bool useMnemonic(HWND dialog, unsigned character) {
       if ((rec->style & SS_TYPEMASK) == SS_ICON || (rec->style & SS_NOPREFIX))
         continue;
       if (HWND next = GetNextDlgTabItem(dialog, control, FALSE))
-        SetFocus(next);
+        giveDialogFocus(next);
       return true;
     }
     if (kind == BuiltinClass::Button) {
@@ -126,12 +135,19 @@ bool useMnemonic(HWND dialog, unsigned character) {
   return false;
 }
 
+// A dialog that is activated again gives the focus back where it was, caret and
+// selection as they were; only the first focus it ever gives selects.
 void restoreDialogFocus(WindowRecord* rec) {
   HWND dialog = rec;
   HWND last = rec->lastFocus;
   if (!live(last) || !IsChild(dialog, last) || !usable(last))
     last = GetNextDlgTabItem(dialog, nullptr, FALSE);
-  if (last)
+  const bool first = rec->dialog && rec->dialog->selectFirstFocus;
+  if (rec->dialog)
+    rec->dialog->selectFirstFocus = false;
+  if (last && first)
+    giveDialogFocus(last);
+  else if (last)
     SetFocus(last);
 }
 
@@ -185,7 +201,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
       case VK_TAB: {
         HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0);
         if (next)
-          SetFocus(next);
+          giveDialogFocus(next);
         return TRUE;
       }
       case VK_LEFT:

@@ -88,9 +88,10 @@ HWND createDialog(const DialogTemplate* t, HWND owner, DLGPROC proc, LPARAM init
   // The focus goes to the first tab stop when the dialog is shown, unless the dialog
   // procedure chose one itself.
   HWND focus = GetFocus();
-  if (setFocus)
+  if (setFocus) {
     rec->lastFocus = first;
-  else if (focus && IsChild(dialog, focus))
+    rec->dialog->selectFirstFocus = true;
+  } else if (focus && IsChild(dialog, focus))
     rec->lastFocus = focus;
   if (t->style & WS_VISIBLE)
     ShowWindow(dialog, SW_SHOWNORMAL);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gdi.h"
 #include "platform/user/accelerator_table.h"
 #include "platform/user/cursor_internal.h"
 #include "platform/user/names.h"
@@ -22,8 +23,14 @@ std::string key(const char* name) {
   return k;
 }
 
+struct BitmapPixels {
+  int width = 0, height = 0;
+  std::vector<BYTE> bits; // 32-bit scan lines as CreateBitmap takes them: blue, green, red, 0
+};
+
 struct Tables {
   std::map<std::string, DialogTemplate> dialogs;
+  std::map<std::string, BitmapPixels> bitmaps;
   std::map<std::string, std::unique_ptr<CursorRecord>> cursors;
   std::map<std::string, std::unique_ptr<CursorRecord>> icons;
   std::map<std::string, HMENU (*)()> menus;
@@ -108,6 +115,27 @@ void registerIconResourcePixels(const char* name, int width, int height, const u
   icon->cursor = QCursor(QPixmap::fromImage(image), width / 2, height / 2);
   icon->owned = true;
   tables().icons[key(name)].reset(icon);
+}
+
+void registerBitmapResource(const char* name, int width, int height, const COLORREF* pixels) {
+  if (!pixels || width <= 0 || height <= 0)
+    return;
+  BitmapPixels bitmap{width, height, {}};
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  bitmap.bits.reserve(count * 4);
+  for (size_t i = 0; i < count; ++i)
+    bitmap.bits.insert(bitmap.bits.end(), {static_cast<BYTE>(GetBValue(pixels[i])),
+                                           static_cast<BYTE>(GetGValue(pixels[i])),
+                                           static_cast<BYTE>(GetRValue(pixels[i])), BYTE{0}});
+  tables().bitmaps[key(name)] = std::move(bitmap);
+}
+
+HBITMAP LoadBitmap(HINSTANCE, const char* name) {
+  auto it = tables().bitmaps.find(key(name));
+  if (it == tables().bitmaps.end())
+    return nullptr;
+  const BitmapPixels& b = it->second;
+  return CreateBitmap(b.width, b.height, 1, 32, b.bits.data());
 }
 
 void registerMenuResource(const char* name, HMENU (*build)()) {
