@@ -9,6 +9,7 @@
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
 #include "shell/editor_state.h"
+#include "shell/recovery.h"
 
 namespace {
 
@@ -48,5 +49,6 @@ bool saveCommand(HWND frame) {
   if (!result.ok())
     return false;
   doc.isDirty = 0;
+  discardRecoveryCopy();
   return true;
 }
