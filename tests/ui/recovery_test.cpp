@@ -25,6 +25,7 @@
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
 #include "shell/editor_state.h"
+#include "shell/program_entry.h"
 #include "temp_dir.h"
 #include "ui/program_fixture.h"
 
@@ -112,7 +113,7 @@ protected:
 };
 
 // The editor that gets killed: started by the crash test as a child process,
-// it changes the drawing through the canvas and edits on until it is killed.
+// it changes the drawing through the canvas and runs on until it is killed.
 TEST_F(RecoveryTest, ChildEditsUntilKilled) {
   const char* drawing = std::getenv(CHILD_DRAWING);
   if (!drawing)
@@ -126,7 +127,8 @@ TEST_F(RecoveryTest, ChildEditsUntilKilled) {
   ui::release(editorState.canvasWindow, 60, 50);
   pump();
   ASSERT_EQ(editorState.document.isDirty, 1);
-  pumpFor(60s); // killed long before, unless the test that started it is gone
+  ::alarm(60); // ends it, should the test that started it be gone
+  runMessageLoop(); // the program's own loop, waiting in GetMessage, until killed
 }
 
 TEST_F(RecoveryTest, CrashedEditorsDrawingComesBack) {
