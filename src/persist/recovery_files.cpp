@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -93,7 +94,6 @@ std::string infoText(const RecoveryInfo& info) {
   std::ostringstream out;
   out << "name=" << escape(info.fileName) << '\n'
       << "path=" << escape(info.filePath) << '\n'
-      << "written=" << info.writtenAt << '\n'
       << "pid=" << info.owner.pid << '\n'
       << "start=" << info.owner.startTicks << '\n'
       << "boot=" << escape(info.owner.bootId) << '\n'
@@ -118,8 +118,6 @@ bool readInfo(const std::string& path, RecoveryInfo& info) {
         info.fileName = unescape(value);
       else if (key == "path")
         info.filePath = unescape(value);
-      else if (key == "written")
-        info.writtenAt = std::stoll(value);
       else if (key == "pid")
         info.owner.pid = std::stol(value), hasPid = true;
       else if (key == "start")
@@ -206,9 +204,14 @@ SaveResult writeRecoveryCopy(const std::string& folder, const RecoveryInfo& info
   };
   if (!write(result.fileName, image, size))
     return result;
-  std::string text = infoText(info);
-  write(recoveryInfoPath(folder, info.owner), reinterpret_cast<const uint8_t*>(text.data()),
-        text.size());
+  // The record changes only with the drawing's name; leaving it alone otherwise
+  // spares a second flush to the disk on every write.
+  const std::string text = infoText(info), infoPath = recoveryInfoPath(folder, info.owner);
+  FileBytes old;
+  if (readWholeFile(infoPath.c_str(), old) == FileReadStatus::Ok && old.size == text.size() &&
+      std::equal(text.begin(), text.end(), old.data.get()))
+    return result;
+  write(infoPath, reinterpret_cast<const uint8_t*>(text.data()), text.size());
   return result;
 }
 
@@ -242,12 +245,14 @@ std::vector<RecoveryCopy> listRecoveryCopies(const std::string& folder) {
     if (recoveryInfoPath(folder, copy.info.owner) != copy.infoPath)
       continue;
     copy.drawingPath = recoveryDrawingPath(folder, copy.info.owner);
-    if (!fs::is_regular_file(copy.drawingPath, ec))
+    struct stat st {};
+    if (::stat(copy.drawingPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
       continue;
+    copy.info.writtenAt = static_cast<long long>(st.st_mtime);
     copies.push_back(std::move(copy));
   }
   std::sort(copies.begin(), copies.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
-    return a.info.writtenAt < b.info.writtenAt;
+    return std::tie(a.info.writtenAt, a.drawingPath) < std::tie(b.info.writtenAt, b.drawingPath);
   });
   return copies;
 }

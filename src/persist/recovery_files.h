@@ -31,9 +31,11 @@ const RecoveryOwner& thisRecoveryOwner();
 
 struct RecoveryInfo {
   RecoveryOwner owner;
-  std::string fileName;    // the drawing's name as the editor had it
-  std::string filePath;    // its absolute path; empty for a drawing never saved
-  long long writtenAt = 0; // seconds since the epoch
+  std::string fileName; // the drawing's name as the editor had it
+  std::string filePath; // its absolute path; empty for a drawing never saved
+  // When the drawing was last written, in seconds since the epoch: the copy's
+  // own time, filled in by listRecoveryCopies (writing ignores it).
+  long long writtenAt = 0;
 };
 
 // A copy found in the recovery folder: both files there and the info readable.
@@ -53,17 +55,17 @@ std::string recoveryDrawingPath(const std::string& folder, const RecoveryOwner& 
 std::string recoveryInfoPath(const std::string& folder, const RecoveryOwner& owner);
 
 // Writes `size` bytes of a drawing file image as info.owner's copy, then its
-// info record, each replacing the previous one whole (so a failed write leaves
-// the last good copy). Makes the folder (private to the user) when missing.
-// The result names the file that failed.
+// info record when that changed, each replacing the previous one whole (so a
+// failed write leaves the last good copy). Makes the folder (private to the
+// user) when missing. The result names the file that failed.
 SaveResult writeRecoveryCopy(const std::string& folder, const RecoveryInfo& info,
                              const uint8_t* image, size_t size);
 
 // Removes owner's copy and info record; true when none is left.
 bool removeRecoveryCopy(const std::string& folder, const RecoveryOwner& owner);
 
-// Every copy in `folder`, oldest first. A copy without a readable info record
-// (cut short by a crash between the two writes) is not listed.
+// Every copy in `folder`, oldest first (by the time of the drawing). A copy without a readable info
+// record (cut short by a crash between the two writes) is not listed.
 std::vector<RecoveryCopy> listRecoveryCopies(const std::string& folder);
 
 enum class OwnerState {

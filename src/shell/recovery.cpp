@@ -92,7 +92,6 @@ void writeCopy(bool force) {
   info.fileName = doc.fileName;
   if (doc.fileName != UNTITLED_FILE_NAME)
     info.filePath = absolutePath(doc.fileName);
-  info.writtenAt = static_cast<long long>(std::time(nullptr));
   if (!writeRecoveryCopy(a.folder, info, image.data(), image.size()).ok())
     return; // silently: the interval passes before the next try
   a.copyWritten = true;

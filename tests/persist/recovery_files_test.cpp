@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include "persist/recovery_files.h"
 #include "temp_dir.h"
@@ -40,13 +41,21 @@ private:
 
 const uint8_t IMAGE[] = {'Q', 'l', 'r'};
 
-RecoveryInfo infoOf(const RecoveryOwner& owner, const std::string& name, long long written) {
+RecoveryInfo infoOf(const RecoveryOwner& owner, const std::string& name) {
   RecoveryInfo info;
   info.owner = owner;
   info.fileName = name;
   info.filePath = name.empty() ? "" : "/home/a b/" + name;
-  info.writtenAt = written;
   return info;
+}
+
+// Writes owner's copy and dates it `written` seconds after the epoch.
+bool writeCopy(const std::string& folder, const RecoveryOwner& owner, const std::string& name,
+               long long written, size_t size = 3) {
+  if (!writeRecoveryCopy(folder, infoOf(owner, name), IMAGE, size).ok())
+    return false;
+  utimbuf times{static_cast<time_t>(written), static_cast<time_t>(written)};
+  return ::utime(recoveryDrawingPath(folder, owner).c_str(), &times) == 0;
 }
 
 TEST(RecoveryFiles, FolderFollowsXdgStateHome) {
@@ -76,9 +85,9 @@ TEST(RecoveryFiles, EachWriterHasItsOwnCopy) {
   b.pid = a.pid + 1;
   c.startTicks = a.startTicks + 1; // the same id, reused
   const std::string tricky = "odd\nname\\.qlr";
-  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(a, "a.qlr", 300), IMAGE, 3).ok());
-  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(b, tricky, 100), IMAGE, 3).ok());
-  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(c, "", 200), IMAGE, 2).ok());
+  ASSERT_TRUE(writeCopy(folder, a, "a.qlr", 300));
+  ASSERT_TRUE(writeCopy(folder, b, tricky, 100));
+  ASSERT_TRUE(writeCopy(folder, c, "", 200, 2));
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all)
       << "drawings are private work";
@@ -92,7 +101,15 @@ TEST(RecoveryFiles, EachWriterHasItsOwnCopy) {
   EXPECT_EQ(copies[1].info.filePath, "");
   EXPECT_EQ(std::filesystem::file_size(copies[1].drawingPath), 2u);
   EXPECT_EQ(copies[2].info.owner, a);
-  EXPECT_EQ(copies[2].info.writtenAt, 300);
+  EXPECT_EQ(copies[2].info.writtenAt, 300) << "the time of the drawing's last write";
+
+  // A new drawing under the same name rewrites the copy, not the record.
+  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(a, "a.qlr"), IMAGE, 1).ok());
+  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(a, "renamed.qlr"), IMAGE, 1).ok());
+  copies = listRecoveryCopies(folder);
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_EQ(copies[2].info.fileName, "renamed.qlr") << "the record follows the name";
+  EXPECT_EQ(std::filesystem::file_size(copies[2].drawingPath), 1u);
 
   EXPECT_TRUE(removeRecoveryCopy(folder, b));
   copies = listRecoveryCopies(folder);
@@ -106,8 +123,8 @@ TEST(RecoveryFiles, OnlyWholeCopiesAreListed) {
   const std::string folder = dir.path().string();
   RecoveryOwner a = thisRecoveryOwner(), b = a;
   b.pid = a.pid + 1;
-  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(a, "a.qlr", 1), IMAGE, 3).ok());
-  ASSERT_TRUE(writeRecoveryCopy(folder, infoOf(b, "b.qlr", 2), IMAGE, 3).ok());
+  ASSERT_TRUE(writeCopy(folder, a, "a.qlr", 1));
+  ASSERT_TRUE(writeCopy(folder, b, "b.qlr", 2));
   std::filesystem::remove(recoveryDrawingPath(folder, b)); // the info without its drawing
   std::ofstream(recoveryInfoPath(folder, b) + ".info") << "pid=x\n";
   std::ofstream(dir.file("quillora-9-9.info")) << "name=a.qlr\n"; // no owner
@@ -122,9 +139,9 @@ TEST(RecoveryFiles, WriteIntoAnUnusableFolderFails) {
   TempDir dir;
   std::ofstream(dir.file("blocked")) << "a file, not a folder";
   SaveResult result = writeRecoveryCopy(dir.file("blocked/recovery"),
-                                        infoOf(thisRecoveryOwner(), "a.qlr", 1), IMAGE, 3);
+                                        infoOf(thisRecoveryOwner(), "a.qlr"), IMAGE, 3);
   EXPECT_EQ(result.status, FileStatus::CANNOT_CREATE);
-  EXPECT_FALSE(writeRecoveryCopy("", infoOf(thisRecoveryOwner(), "a.qlr", 1), IMAGE, 3).ok());
+  EXPECT_FALSE(writeRecoveryCopy("", infoOf(thisRecoveryOwner(), "a.qlr"), IMAGE, 3).ok());
 }
 
 TEST(RecoveryFiles, TellsRunningWritersFromDeadOnes) {
