@@ -127,7 +127,7 @@ TEST_F(RecoveryTest, ChildEditsUntilKilled) {
   ui::release(editorState.canvasWindow, 60, 50);
   pump();
   ASSERT_EQ(editorState.document.isDirty, 1);
-  ::alarm(60); // ends it, should the test that started it be gone
+  ::alarm(60);      // ends it, should the test that started it be gone
   runMessageLoop(); // the program's own loop, waiting in GetMessage, until killed
 }
 
