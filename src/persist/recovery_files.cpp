@@ -257,6 +257,24 @@ std::vector<RecoveryCopy> listRecoveryCopies(const std::string& folder) {
   return copies;
 }
 
+void removeAbandonedRecoveryFiles(const std::string& folder) {
+  if (folder.empty())
+    return;
+  const std::string prefix = std::string(".") + COPY_PREFIX; // see persist/file_bytes.h
+  const time_t hourAgo = std::time(nullptr) - 3600;
+  std::error_code ec;
+  std::vector<fs::path> abandoned;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    const fs::path& path = it->path();
+    if (path.filename().string().rfind(prefix, 0) == 0 && ::lstat(path.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode) && st.st_mtime < hourAgo)
+      abandoned.push_back(path);
+  }
+  for (const fs::path& path : abandoned)
+    fs::remove(path, ec);
+}
+
 OwnerState recoveryOwnerState(const RecoveryOwner& owner) {
   const RecoveryOwner& self = thisRecoveryOwner();
   if (!owner.host.empty() && !self.host.empty() && owner.host != self.host)

@@ -68,6 +68,11 @@ bool removeRecoveryCopy(const std::string& folder, const RecoveryOwner& owner);
 // record (cut short by a crash between the two writes) is not listed.
 std::vector<RecoveryCopy> listRecoveryCopies(const std::string& folder);
 
+// Removes what writers killed in the middle of a write left behind: the
+// temporary files of copies and records, once they are an hour old (a write
+// takes milliseconds).
+void removeAbandonedRecoveryFiles(const std::string& folder);
+
 enum class OwnerState {
   RUNNING, // the process that wrote the copy still runs
   GONE,    // it ended (or the machine restarted since)

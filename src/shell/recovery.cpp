@@ -148,6 +148,7 @@ bool recover(HWND frame, const RecoveryCopy& copy) {
 
 void offerRecovery(HWND frame) {
   const std::string folder = recoveryFolder();
+  removeAbandonedRecoveryFiles(folder);
   for (const RecoveryCopy& copy : listRecoveryCopies(folder)) {
     if (copy.info.owner == thisRecoveryOwner() ||
         recoveryOwnerState(copy.info.owner) != OwnerState::GONE)

@@ -1,5 +1,6 @@
 // Recovery copies on disk: where they go, names that keep editors apart, the
-// info record read back, and telling a running writer from a dead one.
+// info record read back, leftovers of killed writers, and telling a running
+// writer from a dead one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -133,6 +134,21 @@ TEST(RecoveryFiles, OnlyWholeCopiesAreListed) {
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(copies[0].info.owner, a);
   EXPECT_TRUE(listRecoveryCopies(dir.file("missing")).empty());
+
+  // Half-written temporaries of a killed writer go once they are old; a fresh
+  // one may be a running editor's write.
+  const std::string oldTemp = dir.file(".quillora-7-7.qlr.a1b2c3");
+  const std::string newTemp = dir.file(".quillora-8-8.qlr.d4e5f6");
+  std::ofstream(oldTemp) << "half";
+  std::ofstream(newTemp) << "half";
+  utimbuf longAgo{1000, 1000};
+  ASSERT_EQ(::utime(oldTemp.c_str(), &longAgo), 0);
+  ASSERT_EQ(::utime(dir.file("notes.info").c_str(), &longAgo), 0);
+  removeAbandonedRecoveryFiles(folder);
+  EXPECT_FALSE(std::filesystem::exists(oldTemp));
+  EXPECT_TRUE(std::filesystem::exists(newTemp));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("notes.info"))) << "not ours";
+  EXPECT_EQ(listRecoveryCopies(folder).size(), 1u);
 }
 
 TEST(RecoveryFiles, WriteIntoAnUnusableFolderFails) {
