@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_drawing.h"
+#include "private_state_home.h"
 #include "model/object_list.h"
 #include "persist/drawing_file.h"
 #include "platform/message_box.h"
@@ -121,4 +122,10 @@ BENCHMARK(BM_StartToFirstPaint)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  usePrivateStateHome();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

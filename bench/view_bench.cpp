@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_drawing.h"
+#include "private_state_home.h"
 #include "model/object_list.h"
 #include "persist/drawing_file.h"
 #include "platform/message_box.h"
@@ -133,6 +134,7 @@ BENCHMARK(BM_CtrlWheelZoomStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  usePrivateStateHome();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/scroll_bar.h"
 #include "platform/system_metrics.h"
+#include "platform/timer.h"
 #include "platform/user_messages.h"
 #include "platform/virtual_keys.h"
 #include "platform/window.h"

@@ -17,6 +17,7 @@
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
 #include "shell/editor_state.h"
+#include "shell/recovery.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ bool saveAsCommand(HWND frame) {
   doc.filePath = chosen.path;
   SetWindowText(frame, doc.fileName.c_str());
   doc.isDirty = 0;
+  discardRecoveryCopy();
   return true;
 }
 
@@ -127,6 +129,7 @@ bool saveCommand(HWND frame) {
   if (!result.ok())
     return false;
   doc.isDirty = 0;
+  discardRecoveryCopy();
   return true;
 }
 
@@ -147,6 +150,7 @@ bool newCommand(HWND frame) {
   SetWindowText(frame, doc.fileName.c_str());
   InvalidateRect(s.canvasWindow, nullptr, TRUE);
   doc.isDirty = 0;
+  discardRecoveryCopy();
   s.mouseState = IDLE;
   return true;
 }
@@ -172,6 +176,7 @@ bool openCommand(HWND frame) {
   doc.fileName = chosen.name;
   doc.filePath = chosen.path;
   doc.isDirty = 0;
+  discardRecoveryCopy();
   s.mouseState = IDLE;
   tickDrawingSettings();
   SetWindowText(frame, doc.fileName.c_str());

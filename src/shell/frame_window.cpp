@@ -21,6 +21,7 @@
 #include "shell/frame_layout.h"
 #include "shell/layout_commands.h"
 #include "shell/menu_state.h"
+#include "shell/recovery.h"
 #include "shell/style_commands.h"
 #include "shell/style_dialog_commands.h"
 #include "shell/tool_palette.h"
@@ -113,6 +114,7 @@ void closeFrame(HWND frame) {
 
 void destroyFrame() {
   EditorState& s = editorState;
+  discardRecoveryCopy(); // saved, or thrown away by the user's answer
   freeDocumentLists(s.document);
   deletePatternBitmaps();
   movePending = false; // the frame's queued messages go with it
@@ -181,6 +183,10 @@ LRESULT CALLBACK WNDPROC(HWND frame, UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
   case WM_CLOSE:
     closeFrame(frame);
+    return 0;
+  case WM_TIMER:
+    if (!autosaveTimer(frame, wParam))
+      return DefWindowProc(frame, message, wParam, lParam);
     return 0;
   case WM_COMMAND:
     runCommand(frame, static_cast<UINT>(GET_WM_COMMAND_ID(wParam, lParam)));

@@ -7,6 +7,7 @@
 #include "shell/program_resources.h"
 #include "shell/editor_state.h"
 #include "shell/frame_window.h"
+#include "shell/recovery.h"
 #include "shell/tool_palette.h"
 
 namespace {
@@ -60,6 +61,8 @@ HWND startProgram(HINSTANCE instance, HINSTANCE previous, const char* commandLin
     return nullptr;
   ShowWindow(frame, showCommand);
   UpdateWindow(frame);
+  startAutosave(frame);
+  offerRecovery(frame);
   // FIXME: the help file's path joins with the Help commands.
   accelerators = LoadAccelerators(instance, PROGRAM_NAME);
   return frame;

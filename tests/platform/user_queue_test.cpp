@@ -1,5 +1,8 @@
 // The message queue: sent against posted, the order GetMessage takes things in, the
-// WM_CREATE / WM_SIZE / WM_MOVE sequence, and the quit code.
+// WM_CREATE / WM_SIZE / WM_MOVE sequence, the quit code, and timers.
+#include <chrono>
+#include <thread>
+
 #include "user_test_support.h"
 
 namespace {
@@ -63,6 +66,53 @@ TEST_F(QueueTest, DestroyingFromTheWindowsOwnProcedureIsSafe) {
   EXPECT_EQ(loggedMessages(nullptr, {WM_DESTROY}).size(), 2u);
   EXPECT_EQ(logged(nullptr, {WM_DESTROY}).front().hwnd, w); // the parent before its child
   EXPECT_TRUE(loggedMessages(nullptr, {WM_USER + 1}).empty());
+}
+
+// A timer's message waits behind everything else, even paint, and stands for
+// every interval that went by unseen.
+TEST_F(QueueTest, TimerComesLastAndCoalesces) {
+  HWND w = createWindow(kRecordDbl, 100, 100, 200, 150);
+  pump();
+  ASSERT_EQ(SetTimer(w, 7, 50), 7u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(160)); // three intervals
+  clearLog();
+  InvalidateRect(w, nullptr, TRUE);
+  ui::click(w, 10, 10);
+  PostMessage(w, WM_USER + 2, 0, 0);
+  pump();
+  EXPECT_EQ(loggedMessages(w, {WM_USER + 2, WM_LBUTTONDOWN, WM_PAINT, WM_TIMER}),
+            (std::vector<UINT>{WM_USER + 2, WM_LBUTTONDOWN, WM_PAINT, WM_TIMER}));
+  auto timers = logged(w, {WM_TIMER});
+  ASSERT_EQ(timers.size(), 1u);
+  EXPECT_EQ(timers.front().wParam, 7u);
+  EXPECT_TRUE(KillTimer(w, 7));
+}
+
+TEST_F(QueueTest, GetMessageWaitsForTheTimerAndKillTimerStopsIt) {
+  HWND w = createWindow(kRecordDbl, 100, 100, 200, 150);
+  pump();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(SetTimer(w, 1, 40), 1u);
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, w, WM_TIMER, WM_TIMER)); // nothing else wakes it
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+  EXPECT_EQ(msg.hwnd, w);
+  EXPECT_EQ(msg.wParam, 1u);
+
+  // Killed, it makes no more messages, even when it was due already.
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  EXPECT_TRUE(KillTimer(w, 1));
+  EXPECT_FALSE(KillTimer(w, 1));
+  EXPECT_FALSE(PeekMessage(&msg, w, WM_TIMER, WM_TIMER, PM_REMOVE));
+
+  // Timers go with their window, and a dead window gets none.
+  ASSERT_EQ(SetTimer(w, 2, 1), 2u);
+  DestroyWindow(w);
+  pump();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_EQ(SetTimer(w, 3, 10), 0u);
+  EXPECT_EQ(SetTimer(nullptr, 3, 10), 0u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/program_fixture.h"
 
+#include <cstdlib>
+
 #include "model/object_list.h"
 #include "persist/drawing_file.h"
 #include "platform/ui_test_driver.h"
@@ -19,7 +21,10 @@ HINSTANCE ProgramTest::instance() {
   return reinterpret_cast<HINSTANCE>(&tag);
 }
 
-void ProgramTest::SetUp() { EditorTest::SetUp(); }
+void ProgramTest::SetUp() {
+  EditorTest::SetUp();
+  ::setenv("XDG_STATE_HOME", stateHome.path().c_str(), 1);
+}
 
 void ProgramTest::TearDown() {
   if (IsWindow(frame)) {

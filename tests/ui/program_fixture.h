@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 #include "shell/editor_state.h"
 #include "support/editor_test.h"
+#include "temp_dir.h"
 
 class ProgramTest : public EditorTest {
 protected:
@@ -36,6 +37,9 @@ protected:
   HWND frame = nullptr;
   bool quit = false;
   int exitCode = -1;
+  // The program's recovery copies go here (XDG_STATE_HOME), never to the home
+  // folder of whoever runs the tests.
+  TempDir stateHome;
 };
 
 // Writes a drawing file of `settings` and the objects from `first` (freed

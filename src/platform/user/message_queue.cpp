@@ -1,10 +1,14 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <vector>
 
 #include "platform/message_queue.h"
+#include "platform/timer.h"
 #include "platform/user/paint_internal.h"
 #include "platform/user/queue_internal.h"
 #include "platform/user/window_registry.h"
@@ -21,6 +25,15 @@ struct QueuedMessage {
   bool isInput = false;
 };
 
+using Clock = std::chrono::steady_clock;
+
+struct Timer {
+  HWND window = nullptr;
+  UINT_PTR id = 0;
+  Clock::duration interval{};
+  Clock::time_point due{};
+};
+
 struct Queue {
   std::deque<QueuedMessage> posted;
   std::deque<QueuedMessage> input;
@@ -30,6 +43,7 @@ struct Queue {
   DWORD lastTime = 0;
   POINT lastPos;
   std::function<bool()> idleHook;
+  std::vector<Timer> timers;
 };
 
 Queue& queue() {
@@ -89,6 +103,45 @@ bool takePaint(MSG* msg, HWND window, UINT min, UINT max) {
   return true;
 }
 
+// WM_TIMER for the first timer that is due. Taking it starts the next interval
+// from now, so the intervals missed while the program was busy make one message.
+bool takeTimer(MSG* msg, HWND window, UINT min, UINT max, bool remove) {
+  if (!inRange(WM_TIMER, min, max))
+    return false;
+  const Clock::time_point now = Clock::now();
+  for (Timer& t : queue().timers) {
+    if ((window && t.window != window) || t.due > now)
+      continue;
+    *msg = MSG{};
+    msg->hwnd = t.window;
+    msg->message = WM_TIMER;
+    msg->wParam = t.id;
+    msg->time = queue().lastTime;
+    msg->pt = queue().lastPos;
+    if (remove)
+      t.due = now + t.interval;
+    return true;
+  }
+  return false;
+}
+
+// Wakes a waiting GetMessage when the next timer is due.
+void armTimerWakeUp() {
+  if (queue().timers.empty() || !QCoreApplication::instance())
+    return;
+  static QTimer* wake = [] {
+    auto* t = new QTimer(QCoreApplication::instance());
+    t->setSingleShot(true);
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
+  }();
+  Clock::time_point next = queue().timers.front().due;
+  for (const Timer& t : queue().timers)
+    next = std::min(next, t.due);
+  auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+  wake->start(static_cast<int>(std::max<long long>(0, wait)));
+}
+
 bool takeMessage(MSG* msg, HWND window, UINT min, UINT max, bool remove) {
   pumpToolkit();
   if (dispatchDepth() == 0)
@@ -96,7 +149,8 @@ bool takeMessage(MSG* msg, HWND window, UINT min, UINT max, bool remove) {
   Queue& q = queue();
   return takeFrom(q.posted, msg, window, min, max, remove) ||
          takeFrom(q.input, msg, window, min, max, remove) ||
-         takeQuit(msg, window, min, max, remove) || takePaint(msg, window, min, max);
+         takeQuit(msg, window, min, max, remove) || takePaint(msg, window, min, max) ||
+         takeTimer(msg, window, min, max, remove);
 }
 
 } // namespace
@@ -139,6 +193,7 @@ void waitForInput() {
   Queue& q = queue();
   if (q.idleHook && q.idleHook())
     return;
+  armTimerWakeUp();
   if (QCoreApplication::instance())
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
@@ -153,6 +208,7 @@ void dropMessagesFor(HWND window) {
   };
   drop(queue().posted);
   drop(queue().input);
+  std::erase_if(queue().timers, [window](const Timer& t) { return t.window == window; });
 }
 
 } // namespace user
@@ -239,6 +295,21 @@ void PostQuitMessage(int exitCode) {
   queue().quitPending = true;
   queue().quitCode = exitCode;
   wakeQueue();
+}
+
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse) {
+  if (!live(window) || id == 0)
+    return 0;
+  KillTimer(window, id);
+  const auto interval = std::chrono::milliseconds(elapse);
+  queue().timers.push_back(Timer{window, id, interval, Clock::now() + interval});
+  wakeQueue(); // a waiting GetMessage sets its wake-up afresh
+  return id;
+}
+
+BOOL KillTimer(HWND window, UINT_PTR id) {
+  return std::erase_if(queue().timers,
+                       [&](const Timer& t) { return t.window == window && t.id == id; }) > 0;
 }
 
 DWORD GetMessageTime() { return queue().lastTime; }
