@@ -10,11 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_drawing.h"
-#include "private_state_home.h"
 #include "model/object_list.h"
 #include "persist/drawing_file.h"
 #include "platform/message_box.h"
 #include "platform/user.h"
+#include "private_state_home.h"
 #include "shell/editor_state.h"
 #include "shell/program_entry.h"
 

@@ -4,9 +4,9 @@
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/program_name.h"
-#include "shell/program_resources.h"
 #include "shell/editor_state.h"
 #include "shell/frame_window.h"
+#include "shell/program_resources.h"
 #include "shell/recovery.h"
 #include "shell/tool_palette.h"
 
