@@ -128,6 +128,7 @@ bool startWindowSystem(int argc, char** argv) {
 }
 
 int runWindowsProgram(const char* programName, const char* commandLine, WinMainProc winMain) {
+  useXWaylandOnWayland(); // before the toolkit picks its platform
   std::string name = programName ? programName : "quillora";
   char* argv[] = {name.data(), nullptr};
   if (!winMain || !startWindowSystem(1, argv))
