@@ -128,7 +128,7 @@ void destroyFrame() {
   PostQuitMessage(0);
 }
 
-// FIXME: the File, Edit, Arrange, Convert, Pen, Fill, Font, Size and Help commands beyond these.
+// FIXME: Print, Select Printer, Open as Library, the clipboard and library commands, and Help.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
   case CMD_EXIT:
