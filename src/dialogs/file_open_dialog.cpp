@@ -34,13 +34,13 @@ std::string fieldText(HWND dialog) {
   return text;
 }
 
-// Lists the files matching the file part of `spec` in its folder part (the
+// Lists the files matching the file part of `folderAndPattern` in its folder part (the
 // current folder without one), which becomes the current folder and the
 // pattern. False, with nothing changed, when that folder cannot be listed.
-bool relist(HWND dialog, const std::string& spec) {
+bool relist(HWND dialog, const std::string& folderAndPattern) {
   Work& w = workOf(dialog);
-  std::string folder = folderPart(spec);
-  std::string pattern = fileNamePart(spec);
+  std::string folder = folderPart(folderAndPattern);
+  std::string pattern = fileNamePart(folderAndPattern);
   if (pattern.empty())
     return false;
   FolderListing listing;
