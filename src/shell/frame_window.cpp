@@ -12,6 +12,7 @@
 #include "shell/about_box.h"
 #include "shell/arrange_commands.h"
 #include "shell/clear_selection.h"
+#include "shell/clipboard_commands.h"
 #include "shell/coord_box.h"
 #include "shell/description_commands.h"
 #include "shell/edit_commands.h"
@@ -147,7 +148,8 @@ void runCommand(HWND frame, UINT command) {
     // Each group of commands says whether the command was its own.
     fileCommand(frame, command) || arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
-        layoutCommand(frame, command) || descriptionCommand(frame, command);
+        layoutCommand(frame, command) || descriptionCommand(frame, command) ||
+        clipboardCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);
