@@ -3,6 +3,7 @@
 #include "canvas/canvas_dc.h"
 #include "canvas/selection.h"
 #include "clipboard/clipboard_exchange.h"
+#include "clipboard/clipboard_viewer.h"
 #include "dialogs/notices.h"
 #include "model/arrange_commands.h"
 #include "model/object_list.h"
@@ -13,6 +14,7 @@
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
 #include "shell/editor_state.h"
+#include "shell/frame_window.h"
 
 namespace {
 
@@ -88,6 +90,9 @@ bool clipboardCommand(HWND frame, UINT command) {
     return true;
   case CMD_PASTE:
     pasteCommand(frame);
+    return true;
+  case CMD_SHOW_CLIPBOARD:
+    showClipboardViewer(appInstance);
     return true;
   default:
     return false;

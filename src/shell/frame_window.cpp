@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/canvas_window.h"
+#include "clipboard/clipboard_viewer.h"
 #include "model/object_list.h"
 #include "model/undo_snapshot.h"
 #include "platform/user.h"
@@ -119,6 +120,8 @@ void destroyFrame() {
   freeDocumentLists(s.document);
   deletePatternBitmaps();
   movePending = false; // the frame's queued messages go with it
+  if (HWND viewer = clipboardViewerWindow())
+    DestroyWindow(viewer);
   // The readout and the children go with the frame.
   s.coordBox = nullptr;
   s.canvasWindow = nullptr;

@@ -5,6 +5,7 @@
 
 #include "canvas/selection.h"
 #include "clipboard/clipboard_exchange.h"
+#include "clipboard/clipboard_viewer.h"
 #include "model/object_fixtures.h"
 #include "model/object_list.h"
 #include "model/undo_snapshot.h"
@@ -154,6 +155,39 @@ TEST_F(ClipboardScenario, DamagedDataFromAnotherProgramAddsNothing) {
 
   ui::setSystemClipboard({{"image/png", "\x89PNG"}});
   EXPECT_FALSE(pasteIsOffered());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClipboardScenario, ShowClipboardListsWhatIsOnOfferAndFollowsChanges) {
+  ASSERT_TRUE(choose("Edit", "Show Clipboard"));
+  HWND viewer = clipboardViewerWindow();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(IsWindowVisible(viewer));
+  EXPECT_EQ(clipboardViewerLines(), (std::vector<std::string>{"The clipboard is empty"}));
+  SetFocus(frame); // back to the editor, the viewer staying open
+  pump();
+
+  DrawObject* box = add(makeBox(20, 20, 60, 50));
+  select({box});
+  ASSERT_TRUE(choose("Edit", "Copy"));
+  EXPECT_EQ(clipboardViewerLines(), (std::vector<std::string>{"Picture", "QUILLORA"}));
+  ValidateRect(viewer, nullptr);
+  ui::setSystemClipboard({{"text/plain", "first\r\nsecond"}});
+  RECT dirty;
+  EXPECT_TRUE(GetUpdateRect(viewer, &dirty, FALSE)); // the viewer repaints
+  EXPECT_EQ(clipboardViewerLines(), (std::vector<std::string>{"Text", "first", "second"}));
+  pump();
+
+  // A second Show Clipboard shows the same window.
+  SetFocus(frame);
+  pump();
+  ASSERT_TRUE(choose("Edit", "Show Clipboard"));
+  EXPECT_EQ(clipboardViewerWindow(), viewer);
+  DestroyWindow(viewer);
+  EXPECT_EQ(clipboardViewerWindow(), nullptr);
 }
 
 } // namespace
