@@ -149,20 +149,21 @@ void moveObjects(DrawObject* first, int dx, int dy) {
   }
 }
 
+RECT objectBounds(const DrawObject* obj) {
+  if (obj->kind == GROUP)
+    return chainBounds(obj->child);
+  int half = obj->penWidth / 2;
+  RECT b = normalRect(obj->bounds);
+  return {b.left - half, b.top - half, b.right + half, b.bottom + half};
+}
+
 RECT chainBounds(const DrawObject* first) {
   RECT area{};
   bool empty = true;
   for (const DrawObject* obj = first; obj; obj = obj->selNext) {
-    RECT r;
-    if (obj->kind == GROUP) {
-      if (!obj->child)
-        continue;
-      r = chainBounds(obj->child);
-    } else {
-      int half = obj->penWidth / 2;
-      RECT b = normalRect(obj->bounds);
-      r = {b.left - half, b.top - half, b.right + half, b.bottom + half};
-    }
+    if (obj->kind == GROUP && !obj->child)
+      continue;
+    RECT r = objectBounds(obj);
     area = empty ? r : unite(area, r);
     empty = false;
   }

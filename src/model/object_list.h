@@ -57,6 +57,8 @@ void moveObjects(DrawObject* first, int dx, int dy);
 // children. (0,0,0,0) for an empty chain. Flat rectangles (a horizontal
 // polyline) count, so the result always covers every object.
 RECT chainBounds(const DrawObject* first);
+// chainBounds of `obj` alone.
+RECT objectBounds(const DrawObject* obj);
 
 // Sets a group's bounds to the union of its children's bounds (via `next`).
 // Not recursive; a group without children and other kinds are unchanged.

@@ -41,18 +41,21 @@ public:
   RecordReader(ByteReader& in, bool version13) : in_(in), version13_(version13) {}
 
   const DropCounts& dropped() const { return dropped_; }
+  DrawObject* unfinishedGroup() const { return unfinishedGroup_; }
 
   // Reads one level of records and links them after `position` (see readObjects).
   // On failure frees what this level linked and clears position's link.
   ReadStatus readLevel(DrawObject* position, bool childMode, int depth, DrawObject*& last) {
     DrawObject* current = position;
     DrawObject* first = nullptr;
+    bool closed = false;
     while (!in_.atEnd()) {
       DrawObject* obj = nullptr;
       Outcome outcome = readRecord(depth, obj);
       if (outcome == Outcome::GroupEnd) {
         if (depth == 0 && !in_.atEnd())
           drop(&DropCounts::strayGroupEnd);
+        closed = true;
         break;
       }
       if (outcome == Outcome::Dropped)
@@ -78,6 +81,7 @@ public:
     }
     current->next = current->selNext = nullptr;
     last = current;
+    levelClosed_ = closed;
     return ReadStatus::Ok;
   }
 
@@ -88,6 +92,7 @@ private:
   }
   Outcome end(DropReason reason) {
     ++(dropped_.*reason);
+    ended_ = true;
     return Outcome::Ended;
   }
 
@@ -163,8 +168,11 @@ private:
   Outcome readChildren(DrawObject* group, int depth, DrawObject*& result) {
     DrawObject* lastChild = nullptr;
     ReadStatus status = readLevel(group, true, depth + 1, lastChild);
-    if (status == ReadStatus::Ok && group->child)
+    if (status == ReadStatus::Ok && group->child) {
+      if (depth == 0 && (ended_ || !levelClosed_))
+        unfinishedGroup_ = group;
       return Outcome::Object;
+    }
     freeObject(group); // frees its description too
     result = nullptr;
     if (status == ReadStatus::Ok)
@@ -264,6 +272,9 @@ private:
   ByteReader& in_;
   bool version13_;
   DropCounts dropped_;
+  bool ended_ = false;       // a record cut short ended the reading
+  bool levelClosed_ = false; // the level last read ended with its GROUP_END
+  DrawObject* unfinishedGroup_ = nullptr;
 };
 
 void writeStyle(const DrawObject* obj, ByteWriter& out) {
@@ -336,7 +347,7 @@ ReadResult readObjects(DrawObject* position, bool childMode, ByteReader& in, boo
     position->child = savedChild;
     return {status, nullptr, {}};
   }
-  return {status, last, reader.dropped()};
+  return {status, last, reader.dropped(), reader.unfinishedGroup()};
 }
 
 void writeObjectRecord(const DrawObject* obj, ByteWriter& out) {
@@ -368,12 +379,16 @@ void writeObjects(const DrawObject* first, ByteWriter& out) {
     writeObjectRecord(obj, out);
 }
 
+size_t objectRecordSize(const DrawObject* obj) {
+  size_t total = RECORD_HEADER_BYTES + storedDescLength(obj) + storedExtensionBytes(obj);
+  if (obj->kind == GROUP)
+    total += objectRecordsSize(obj->child) + GROUP_END_BYTES;
+  return total;
+}
+
 size_t objectRecordsSize(const DrawObject* first) {
   size_t total = 0;
-  for (const DrawObject* obj = first; obj; obj = obj->next) {
-    total += RECORD_HEADER_BYTES + storedDescLength(obj) + storedExtensionBytes(obj);
-    if (obj->kind == GROUP)
-      total += objectRecordsSize(obj->child) + GROUP_END_BYTES;
-  }
+  for (const DrawObject* obj = first; obj; obj = obj->next)
+    total += objectRecordSize(obj);
   return total;
 }

@@ -63,6 +63,10 @@ struct ReadResult {
   ReadStatus status;
   DrawObject* last; // the last object linked at the first level; null on failure
   DropCounts dropped;
+  // The first-level group whose records were cut short or that the input ended
+  // inside (no GROUP_END), when it kept children: it is linked like any other
+  // object, missing what came after the cut.
+  DrawObject* unfinishedGroup = nullptr;
 };
 
 // Reads records from `in` until its end or a GROUP_END at this level and links
@@ -83,6 +87,9 @@ void writeObjects(const DrawObject* first, ByteWriter& out);
 // Writes one object's record; a group with its children (through `next`) and
 // its GROUP_END.
 void writeObjectRecord(const DrawObject* obj, ByteWriter& out);
+
+// Bytes that writeObjectRecord writes for `obj`.
+size_t objectRecordSize(const DrawObject* obj);
 
 // Bytes that writeObjects writes for the list from `first`.
 size_t objectRecordsSize(const DrawObject* first);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/user_messages.h"
@@ -119,5 +120,12 @@ COLORREF windowIconPixel(HWND window, int x, int y);
 
 // A picture of the window's whole top-level window as it looks, for a failed check.
 bool saveWindowPng(HWND window, const char* path);
+
+// The system clipboard as another program sees it: the MIME types on offer and the
+// bytes of one of them (empty when it is not offered), and another program putting
+// data on it (MIME type and bytes for each format).
+std::vector<std::string> systemClipboardTypes();
+std::string systemClipboardData(const char* mimeType);
+void setSystemClipboard(const std::vector<std::pair<std::string, std::string>>& formats);
 
 } // namespace ui

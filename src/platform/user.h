@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/accelerator.h"
+#include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialog.h"

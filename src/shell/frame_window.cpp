@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/canvas_window.h"
+#include "clipboard/clipboard_viewer.h"
 #include "model/object_list.h"
 #include "model/undo_snapshot.h"
 #include "platform/user.h"
@@ -12,6 +13,7 @@
 #include "shell/about_box.h"
 #include "shell/arrange_commands.h"
 #include "shell/clear_selection.h"
+#include "shell/clipboard_commands.h"
 #include "shell/coord_box.h"
 #include "shell/description_commands.h"
 #include "shell/edit_commands.h"
@@ -118,6 +120,8 @@ void destroyFrame() {
   freeDocumentLists(s.document);
   deletePatternBitmaps();
   movePending = false; // the frame's queued messages go with it
+  if (HWND viewer = clipboardViewerWindow())
+    DestroyWindow(viewer);
   // The readout and the children go with the frame.
   s.coordBox = nullptr;
   s.canvasWindow = nullptr;
@@ -147,7 +151,8 @@ void runCommand(HWND frame, UINT command) {
     // Each group of commands says whether the command was its own.
     fileCommand(frame, command) || arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
-        layoutCommand(frame, command) || descriptionCommand(frame, command);
+        layoutCommand(frame, command) || descriptionCommand(frame, command) ||
+        clipboardCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

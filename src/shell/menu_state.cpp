@@ -1,5 +1,6 @@
 #include "shell/menu_state.h"
 
+#include "clipboard/clipboard_exchange.h"
 #include "platform/menu.h"
 #include "resources/main_menu.h"
 #include "shell/editor_state.h"
@@ -30,8 +31,7 @@ void initEdit(HMENU popup) {
   const EditorState& s = editorState;
   const bool selected = selectionExists();
   enable(popup, CMD_UNDO, s.document.undoList != nullptr);
-  // FIXME: enable Paste while the clipboard offers the drawing format (no clipboard yet).
-  enable(popup, CMD_PASTE, false);
+  enable(popup, CMD_PASTE, clipboardOffersDrawing());
   for (UINT command : {CMD_CUT, CMD_COPY, CMD_DUPLICATE, CMD_EDIT_DESCRIPTION})
     enable(popup, command, selected);
   enable(popup, CMD_INSERT_FROM_LIBRARY, s.document.libraryOpen != 0);

@@ -1,6 +1,7 @@
 #include "shell/program_entry.h"
 
 #include "canvas/canvas_window.h"
+#include "clipboard/clipboard_exchange.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/program_name.h"
@@ -52,7 +53,7 @@ HWND startProgram(HINSTANCE instance, HINSTANCE previous, const char* commandLin
   registerProgramResources();
   if (!previous && !registerWindowClasses(instance))
     return nullptr;
-  // FIXME: register the private clipboard format "QUILLORA" with the clipboard.
+  drawingClipboardFormat(); // registered once, kept while the program runs
   HWND frame = CreateWindow(PROGRAM_NAME, PROGRAM_NAME,
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,

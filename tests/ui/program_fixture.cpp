@@ -24,6 +24,7 @@ HINSTANCE ProgramTest::instance() {
 void ProgramTest::SetUp() {
   EditorTest::SetUp();
   ::setenv("XDG_STATE_HOME", stateHome.path().c_str(), 1);
+  ui::setSystemClipboard({}); // no test sees what an earlier one copied
 }
 
 void ProgramTest::TearDown() {

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -718,6 +720,30 @@ bool saveWindowPng(HWND window, const char* path) {
   if (!rec || !rec->widget || !path)
     return false;
   return rec->widget->grab().save(QString::fromUtf8(path), "PNG");
+}
+
+std::vector<std::string> systemClipboardTypes() {
+  std::vector<std::string> types;
+  if (const QMimeData* mime = QGuiApplication::clipboard()->mimeData())
+    for (const QString& type : mime->formats())
+      types.push_back(type.toStdString());
+  return types;
+}
+
+std::string systemClipboardData(const char* mimeType) {
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  if (!mime)
+    return {};
+  const QByteArray bytes = mime->data(QString::fromUtf8(mimeType));
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void setSystemClipboard(const std::vector<std::pair<std::string, std::string>>& formats) {
+  auto* mime = new QMimeData;
+  for (const auto& [type, bytes] : formats)
+    mime->setData(QString::fromStdString(type),
+                  QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 } // namespace ui
