@@ -169,6 +169,9 @@ bool saveDCAsPng(HDC rasterDC, const char* path);
 // unfiltered, deflate's fastest level, on a few threads. The bytes differ from
 // saveDCAsPng's.
 bool saveDCAsPngFast(HDC rasterDC, const char* path);
+// A raster DC of a PNG file's size and pixels (over white where it is transparent),
+// or null when the file cannot be read as a PNG.
+HDC loadPngAsRasterDC(const char* path);
 // The device pixels of a raster DC (row by row, COLORREF values); false for other DCs.
 bool getDCPixels(HDC rasterDC, int* width, int* height, std::vector<COLORREF>* pixels);
 

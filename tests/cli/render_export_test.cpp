@@ -1,9 +1,11 @@
 // qlrtool render and export, called as the tool's main calls them.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "persist/drawing_file.h"
+#include "platform/gdi.h"
 #include "support/sample_drawing.h"
 
 namespace {
@@ -85,6 +88,47 @@ TEST_F(PictureCommands, ExportWritesEachFormatAtDrawingSize) {
   EXPECT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
   EXPECT_NE(pdf.rfind("%%EOF"), std::string::npos);
   EXPECT_GT(pdf.size(), 1000u);
+}
+
+// The PDF drawn by another renderer (poppler through cairo) at one pixel to the
+// point looks like the drawing rendered at 100 %: the same pixels apart from
+// anti-aliased edges and glyph shapes, with every hatch and pattern in its colours
+// and in device-pixel alignment. The fills' strip is checked on its own, where a
+// shifted or mis-coloured pattern would hide in the page's share.
+TEST_F(PictureCommands, ExportedPdfLooksLikeTheRender) {
+  if (std::system("pdftocairo -v >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftocairo (poppler-utils) is not installed";
+  ASSERT_EQ(runExportCommand({path("sample.qlr"), path("out.pdf")}), EXIT_SUCCEEDED);
+  const std::string command =
+      "pdftocairo -png -r 72 -singlefile '" + path("out.pdf") + "' '" + path("page") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(runRenderCommand({path("sample.qlr"), path("render.png")}), EXIT_SUCCEEDED);
+
+  HDC page = loadPngAsRasterDC(path("page.png").c_str());
+  HDC render = loadPngAsRasterDC(path("render.png").c_str());
+  ASSERT_TRUE(page && render);
+  std::vector<COLORREF> pagePixels, renderPixels;
+  int width = 0, height = 0, renderWidth = 0, renderHeight = 0;
+  ASSERT_TRUE(getDCPixels(page, &width, &height, &pagePixels));
+  ASSERT_TRUE(getDCPixels(render, &renderWidth, &renderHeight, &renderPixels));
+  DeleteDC(page), DeleteDC(render);
+  ASSERT_EQ(std::make_pair(width, height), std::make_pair(SAMPLE_WIDTH, SAMPLE_HEIGHT));
+  ASSERT_EQ(std::make_pair(renderWidth, renderHeight), std::make_pair(width, height));
+
+  // The share of pixels in rows [top, bottom) with a channel off by more than a
+  // third of its range.
+  auto differing = [&](int top, int bottom) {
+    int count = 0;
+    for (size_t i = size_t(top) * width; i < size_t(bottom) * width; ++i) {
+      const COLORREF a = pagePixels[i], b = renderPixels[i];
+      count += std::abs(GetRValue(a) - GetRValue(b)) > 85 ||
+               std::abs(GetGValue(a) - GetGValue(b)) > 85 ||
+               std::abs(GetBValue(a) - GetBValue(b)) > 85;
+    }
+    return double(count) / (double(bottom - top) * width);
+  };
+  EXPECT_LT(differing(6, 21), 0.01) << "the fills' strip";
+  EXPECT_LT(differing(0, height), 0.04) << "the page";
 }
 
 TEST_F(PictureCommands, FailuresAndMisuse) {

@@ -1,6 +1,8 @@
 #include "platform/gdi/painter_backend.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 #include <cmath>
 #include <numbers>
 
@@ -157,7 +159,53 @@ void PainterBackend::figure(const QPainterPath& outline, const QPainterPath& nul
   painter_->drawPath(outline);
 }
 
+namespace {
+
+// The brush's 8x8 tile of device pixels: ink, background, and clear where a
+// transparent hatch leaves its gaps.
+QImage patternTile(const DrawStyle& style) {
+  const DeviceBrush& brush = style.brush;
+  const bool hatch = brush.style == BS_HATCHED;
+  const bool clearGaps = hatch && style.bkMode != OPAQUE;
+  const QRgb ink = qColor(hatch ? brush.color : style.textColor).rgb();
+  const QRgb background = clearGaps ? qRgba(0, 0, 0, 0) : qColor(style.bkColor).rgb();
+  QImage tile(8, 8, clearGaps ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      QRgb pixel;
+      if (hatch)
+        pixel = hatchBit(brush.hatch, x, y) ? ink : background;
+      else if (brush.monoPattern || !brush.colors)
+        pixel = brush.bits[y] & (0x80 >> x) ? background : ink;
+      else
+        pixel = qColor(brush.colors[y * 8 + x]).rgb();
+      tile.setPixel(x, y, pixel);
+    }
+  return tile;
+}
+
+} // namespace
+
 void PainterBackend::fillWithPattern(const QPainterPath& area, const DrawStyle& style) {
+  if (painter_->paintEngine()->type() == QPaintEngine::Pdf) {
+    // PDF tiles a texture brush as a tiling pattern, so a fill is one pattern
+    // instead of a run of pixels per row. Equal tiles share one pixmap, which the
+    // engine writes as one image, kept lossless.
+    const QImage tile = patternTile(style);
+    auto [it, added] = tiles_.try_emplace(
+        QByteArray(reinterpret_cast<const char*>(tile.constBits()), tile.sizeInBytes()));
+    if (added)
+      it->second = QPixmap::fromImage(tile);
+    QBrush brush(it->second);
+    brush.setTransform(QTransform::fromTranslate(style.brush.origin.x, style.brush.origin.y));
+    painter_->save();
+    painter_->setPen(Qt::NoPen);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+    painter_->fillPath(area, brush);
+    painter_->restore();
+    return;
+  }
   const QRect box = area.boundingRect().toAlignedRect().intersected(QRect(0, 0, width_, height_));
   if (box.isEmpty())
     return;

@@ -6,8 +6,11 @@
 // and R2_NOTCOPYPEN draw their fixed or inverted colour, the rest draw as R2_COPYPEN.
 #pragma once
 
+#include <QByteArray>
 #include <QPainter>
+#include <QPixmap>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/gdi/device_backend.h"
@@ -49,7 +52,8 @@ private:
   // Sets clip, pen and brush for a figure; false when the ROP draws nothing.
   bool prepare(const DrawStyle& style, bool withPen, bool withBrush);
   void figure(const QPainterPath& outline, const QPainterPath& nullPenFill, const DrawStyle& style);
-  // Hatches and patterns as clipped lines and runs: SVG has no bitmap brushes.
+  // Hatches and patterns: on PDF (and so on printers) a tiling texture brush;
+  // elsewhere (SVG has no bitmap brushes) runs of the figure's pixels.
   void fillWithPattern(const QPainterPath& area, const DrawStyle& style);
 
   std::unique_ptr<QPainter> owned_;
@@ -57,6 +61,7 @@ private:
   int width_, height_, dpi_;
   std::function<bool()> finisher_;
   bool finished_ = false;
+  std::map<QByteArray, QPixmap> tiles_; // pattern tiles by their pixels
 };
 
 } // namespace gdi

@@ -1,6 +1,7 @@
 #include "platform/gdi/raster_surface.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <cstdlib>
 #include <sys/mman.h>
 
@@ -99,6 +100,18 @@ bool saveDCAsPng(HDC dc, const char* path) {
 bool saveDCAsPngFast(HDC dc, const char* path) {
   QImage* image = rasterSurfaceOf(dc);
   return image && path && gdi::writePngFile(*image, path);
+}
+
+HDC loadPngAsRasterDC(const char* path) {
+  QImage image;
+  if (!path || !image.load(QString::fromUtf8(path), "PNG"))
+    return nullptr;
+  HDC dc = createRasterDC(image.width(), image.height());
+  if (!dc)
+    return nullptr;
+  QPainter painter(rasterSurfaceOf(dc)); // onto the white surface
+  painter.drawImage(0, 0, image);
+  return dc;
 }
 
 bool getDCPixels(HDC dc, int* width, int* height, std::vector<COLORREF>* pixels) {
