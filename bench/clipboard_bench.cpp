@@ -1,6 +1,6 @@
 // The clipboard with the generated 10,000-object drawing: Copy of every object (the
-// private data, the picture recorded and written out as SVG and PNG for other
-// programs) and Paste of them all after the drawing.
+// private data and the recorded picture), the same with another program taking the
+// picture as SVG and PNG, and Paste of them all after the drawing.
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "model/document.h"
 #include "model/object_list.h"
 #include "platform/clipboard.h"
+#include "platform/ui_test_driver.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -39,6 +40,23 @@ void BM_CopyAll(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(OBJECTS);
 }
 BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond);
+
+// Copy, then another program takes the picture in both forms: the SVG and the PNG are
+// written when asked for, so this is the whole cost of a copy pasted elsewhere.
+void BM_CopyAllAndTakeThePicture(benchmark::State& state) {
+  BenchDocument bench;
+  size_t svgBytes = 0;
+  size_t pngBytes = 0;
+  for (auto _ : state) {
+    if (copyToClipboard(nullptr, bench.doc.selectionHead, true) != CopyStatus::Ok)
+      state.SkipWithError("copy failed");
+    svgBytes = ui::systemClipboardData("image/svg+xml").size();
+    pngBytes = ui::systemClipboardData("image/png").size();
+  }
+  state.counters["svg_bytes"] = static_cast<double>(svgBytes);
+  state.counters["png_bytes"] = static_cast<double>(pngBytes);
+}
+BENCHMARK(BM_CopyAllAndTakeThePicture)->Unit(benchmark::kMillisecond);
 
 void BM_PasteAll(benchmark::State& state) {
   BenchDocument bench;

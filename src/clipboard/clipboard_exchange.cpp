@@ -1,5 +1,7 @@
 #include "clipboard/clipboard_exchange.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "model/object_list.h"
@@ -17,9 +19,14 @@ RECT boundsOf(const DrawObject* first, bool followSelection) {
   return followSelection ? chainBounds(first) : objectBounds(first);
 }
 
-// The suggested size of `drawingUnits` in hundredths of a millimetre on the screen.
+// The suggested size of `drawingUnits` in hundredths of a millimetre on the screen; at
+// the nominal 96 dots per inch when there is no screen to ask. Wide drawings on large
+// screens overflow an int on the way, so the product is taken in 64 bits.
 int hundredthsOfMm(int drawingUnits, int sizeMm, int resolution) {
-  return resolution > 0 ? drawingUnits * sizeMm * 100 / resolution : 0;
+  if (resolution <= 0 || sizeMm <= 0)
+    return static_cast<int>(static_cast<long long>(drawingUnits) * 2540 / 96);
+  const long long size = static_cast<long long>(drawingUnits) * sizeMm * 100 / resolution;
+  return static_cast<int>(std::min<long long>(size, INT_MAX));
 }
 
 HMETAFILE recordPicture(const DrawObject* first, bool followSelection) {

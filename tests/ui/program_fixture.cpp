@@ -24,7 +24,11 @@ HINSTANCE ProgramTest::instance() {
 void ProgramTest::SetUp() {
   EditorTest::SetUp();
   ::setenv("XDG_STATE_HOME", stateHome.path().c_str(), 1);
-  ui::setSystemClipboard({}); // no test sees what an earlier one copied
+  // No test sees what an earlier one copied. Only the headless clipboard, which lives
+  // in this process: on a real display the clipboard is shared with other programs.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && std::string(platform) == "offscreen")
+    ui::setSystemClipboard({});
 }
 
 void ProgramTest::TearDown() {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -175,7 +176,63 @@ int extentToPixels(int hundredthsMm) {
   return static_cast<int>(std::clamp<long long>(pixels, 1, kMaxPicturePixels));
 }
 
-void addPicture(QMimeData* mime, HGLOBAL block) {
+// The picture is written out as SVG and PNG only when a program asks for it: copying a
+// large selection stays quick, and most pastes never want the picture. The mime data
+// keeps a copy of the metafile of its own, since the clipboard may outlive the blocks.
+class PictureMimeData : public QMimeData {
+public:
+  PictureMimeData() = default;
+  ~PictureMimeData() override {
+    if (picture_)
+      DeleteMetaFile(picture_);
+  }
+
+  void offerPicture(HMETAFILE picture, int width, int height) {
+    picture_ = picture;
+    width_ = width;
+    height_ = height;
+  }
+
+  QStringList formats() const override {
+    QStringList all = QMimeData::formats();
+    if (picture_)
+      all << kSvgMime << kPngMime;
+    return all;
+  }
+
+  bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+protected:
+  QVariant retrieveData(const QString& type, QMetaType metaType) const override {
+    if (type == QLatin1String(kSvgMime))
+      return written(svg_, metaFileToSvgBytes);
+    if (type == QLatin1String(kPngMime))
+      return written(png_, metaFileToPngBytes);
+    return QMimeData::retrieveData(type, metaType);
+  }
+
+private:
+  using Writer = bool (*)(HMETAFILE, int, int, std::vector<char>*);
+
+  // Written on the first request and kept, so a second request is not rendered again.
+  QByteArray written(std::optional<QByteArray>& kept, Writer writer) const {
+    if (!kept) {
+      std::vector<char> bytes;
+      kept = picture_ && writer(picture_, width_, height_, &bytes)
+                 ? QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                 : QByteArray();
+    }
+    return *kept;
+  }
+
+  HMETAFILE picture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  mutable std::optional<QByteArray> svg_;
+  mutable std::optional<QByteArray> png_;
+};
+
+void addPicture(PictureMimeData* mime, HGLOBAL block) {
   const auto* pict = static_cast<const METAFILEPICT*>(GlobalLock(block));
   if (!pict || GlobalSize(block) < sizeof(METAFILEPICT) || !pict->hMF) {
     GlobalUnlock(block);
@@ -191,11 +248,8 @@ void addPicture(QMimeData* mime, HGLOBAL block) {
     width = std::max(1, static_cast<int>(w * scale));
     height = std::max(1, static_cast<int>(h * scale));
   }
-  std::vector<char> bytes;
-  if (metaFileToSvgBytes(pict->hMF, width, height, &bytes))
-    mime->setData(kSvgMime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (metaFileToPngBytes(pict->hMF, width, height, &bytes))
-    mime->setData(kPngMime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (HMETAFILE copy = CopyMetaFile(pict->hMF, nullptr))
+    mime->offerPicture(copy, width, height);
   GlobalUnlock(block);
 }
 
@@ -206,7 +260,7 @@ void publish() {
     freeAll(s.pending);
     return;
   }
-  auto* mime = new QMimeData;
+  auto* mime = new PictureMimeData;
   for (const auto& [format, block] : s.pending) {
     if (format == CF_METAFILEPICT) {
       addPicture(mime, block);
