@@ -1,6 +1,7 @@
 // Text on the raster device. Qt draws it (without anti-aliasing, so every pixel is
 // either left alone or painted solid); a string drawn again is painted from its
 // stamp, the pixels Qt gave it, which saves shaping and rasterising it each time.
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -36,8 +37,13 @@ void paintRun(QPainter& painter, const TextRun& run, POINT origin, const QColor*
   painter.setTransform(t);
   if (cell)
     painter.fillRect(QRectF(0, 0, run.width, run.ascent + run.descent), *cell);
-  painter.setFont(run.font);
   painter.setPen(ink);
+  if (run.cached && !run.cached->glyphs.isEmpty()) {
+    for (const QGlyphRun& glyphs : run.cached->glyphs)
+      painter.drawGlyphRun(QPointF(0, run.ascent + run.cached->baseline), glyphs);
+    return;
+  }
+  painter.setFont(run.font);
   painter.drawText(QPointF(0, run.ascent), run.text);
 }
 
