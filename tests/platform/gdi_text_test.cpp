@@ -269,23 +269,24 @@ TEST_F(Text, RasterTextIsTheToolkitsTextOfTheRealizedFont) {
     const char* face;
     BYTE charSet;
     int height, weight, escapement;
-    bool italic;
+    bool italic, underline;
     const char* text;
   } rows[] = {
-      {"Arial", ANSI_CHARSET, 13, FW_NORMAL, 0, false, "Quillora fi 123"},
-      {"Arial", ANSI_CHARSET, 20, FW_BOLD, 900, false, "Hello AV Wj"},
-      {"Times New Roman", ANSI_CHARSET, 17, FW_NORMAL, 2700, true, "world Te\xe9\xdf"},
-      {"Times New Roman", ANSI_CHARSET, 9, FW_BOLD, 1800, true, "abc \x80\x85"},
-      {"Courier New", ANSI_CHARSET, 24, FW_NORMAL, 450, false, "Text 123"},
-      {"Courier New", ANSI_CHARSET, 11, FW_BOLD, 0, true, "\x81\x8d\x7f abc"},
-      {"Symbol", SYMBOL_CHARSET, 19, FW_NORMAL, 0, false, "abgdQ"},
-      {"Symbol", SYMBOL_CHARSET, 15, FW_BOLD, 900, false, "abgdQ"},
-      {"Wingdings", SYMBOL_CHARSET, 21, FW_NORMAL, 0, false, "JKL\xe8"},
-      {"Times New Roman", ANSI_CHARSET, 110, FW_NORMAL, 0, false, "Bgw"},
+      {"Arial", ANSI_CHARSET, 13, FW_NORMAL, 0, false, false, "Quillora fi 123"},
+      {"Arial", ANSI_CHARSET, 20, FW_BOLD, 900, false, true, "Hello AV Wj"},
+      {"Times New Roman", ANSI_CHARSET, 17, FW_NORMAL, 2700, true, true, "world Te\xe9\xdf"},
+      {"Times New Roman", ANSI_CHARSET, 9, FW_BOLD, 1800, true, false, "abc \x80\x85"},
+      {"Courier New", ANSI_CHARSET, 24, FW_NORMAL, 450, false, true, "Text 123"},
+      {"Courier New", ANSI_CHARSET, 14, FW_NORMAL, 0, false, true, "Text 123"},
+      {"Courier New", ANSI_CHARSET, 11, FW_BOLD, 0, true, false, "\x81\x8d\x7f abc"},
+      {"Symbol", SYMBOL_CHARSET, 19, FW_NORMAL, 0, false, false, "abgdQ"},
+      {"Symbol", SYMBOL_CHARSET, 15, FW_BOLD, 900, false, true, "abgdQ"},
+      {"Wingdings", SYMBOL_CHARSET, 21, FW_NORMAL, 0, false, false, "JKL\xe8"},
+      {"Times New Roman", ANSI_CHARSET, 110, FW_NORMAL, 0, false, false, "Bgw"},
   };
   for (const Row& r : rows) {
-    HFONT font = CreateFont(r.height, 0, r.escapement, r.escapement, r.weight, r.italic, 0, 0,
-                            r.charSet, 0, 0, 0, 0, r.face);
+    HFONT font = CreateFont(r.height, 0, r.escapement, r.escapement, r.weight, r.italic,
+                            r.underline, 0, r.charSet, 0, 0, 0, 0, r.face);
     const std::string text = r.text;
     PatBlt(dc, 0, 0, 96, 96, WHITENESS);
     HGDIOBJ old = SelectObject(dc, font);

@@ -206,11 +206,10 @@ std::unique_ptr<RealizedFont> buildFont(const LOGFONT& lf, int deviceHeight, boo
   rf->ascent = static_cast<int>(std::lround(cell * asc / (asc + desc)));
   rf->descent = cell - rf->ascent;
   rf->internalLeading = std::max(0, cell - em);
-  if (!antialias && shape.face.isValid() && !lf.lfUnderline && !lf.lfStrikeOut &&
-      em < kLargestCachedGlyphs && qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) {
-    // The toolkit draws underlines and strike-outs of glyph runs elsewhere than its
-    // own, and glyphs too large for its glyph cache as outlines, differently again:
-    // those fonts keep the QFont path.
+  if (!antialias && shape.face.isValid() && !lf.lfStrikeOut && em < kLargestCachedGlyphs &&
+      qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) {
+    // Glyphs too large for the toolkit's glyph cache are filled as outlines, and
+    // strike-outs placed, differently for glyph runs: those fonts keep the QFont path.
     rf->face = shape.face;
     rf->face.setPixelSize(em);
     rf->externalLeading = std::max(0, qRound(rf->face.leading()));

@@ -40,7 +40,8 @@ bool shapeFromFace(const QString& text, const QRawFont& face, CachedText& entry)
     return false;
   layout.endLayout();
   entry.glyphs = layout.glyphRuns();
-  entry.width = qRound(line.horizontalAdvance());
+  entry.advance = line.horizontalAdvance();
+  entry.width = qRound(entry.advance);
   entry.baseline = -line.ascent();
   return true;
 }

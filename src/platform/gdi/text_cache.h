@@ -65,6 +65,7 @@ struct CachedText {
   // holds every character: drawn with `baseline` added to the runs' positions.
   QList<QGlyphRun> glyphs;
   double baseline = 0;
+  double advance = 0; // unrounded width, where an underline ends
   std::array<StampHolder, kStampSlots> stamps;
   std::vector<PlacedStamp> placed; // at most kMaxPlacedStamps, the oldest first
   static constexpr size_t kMaxPlacedStamps = 16;
