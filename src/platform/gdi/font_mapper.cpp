@@ -121,13 +121,13 @@ const QString& installedFamily(const FaceRule& rule) {
   return chosen.emplace(&rule, found).first->second;
 }
 
-// What a family in one weight and slant gives every size: ascent and descent per em,
-// measured once at a large size, and the face itself when text can be shaped and
-// drawn from it directly (see RealizedFont::face).
 // Glyphs from this size on are filled as outlines, not copied from the glyph cache
 // (for the rotations text is drawn at, which keep areas).
 constexpr int kLargestCachedGlyphs = 64;
 
+// What a family in one weight and slant gives every size: ascent and descent per em,
+// measured once at a large size, and the face itself when text can be shaped and
+// drawn from it directly (see RealizedFont::face).
 struct FaceProportions {
   double ascent = 0.9, descent = 0.2;
   QRawFont face;           // invalid when only the QFont path is known to give the right pixels
