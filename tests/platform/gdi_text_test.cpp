@@ -1,11 +1,14 @@
 // Fonts and text: the face mapping, the cell height, text without anti-aliasing, the
 // opaque cell, escapement, Windows-1252 and symbol bytes, extents under zoom.
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "gdi_test_support.h"
+#include "platform/gdi/font_mapper.h"
 
 using namespace gditest;
 
@@ -254,6 +257,73 @@ TEST_F(Text, TextDrawnAgainLooksExactlyAsTheFirstTime) {
     EXPECT_NE(std::count(drawn[0].begin(), drawn[0].end(), kRed), 0) << r.face;
     EXPECT_EQ(drawn[1], drawn[0]) << r.face << " " << r.escapement;
     EXPECT_EQ(drawn[2], drawn[0]) << r.face << " " << r.escapement;
+  }
+}
+
+// Raster text of an outline face is shaped and drawn from one face per weight and
+// slant; it must come out as the toolkit draws the realized QFont itself: the same
+// pixels and widths, for the faces, styles, sizes and angles the drawing offers,
+// with characters the face lacks and sizes past the glyph cache among them.
+TEST_F(Text, RasterTextIsTheToolkitsTextOfTheRealizedFont) {
+  struct Row {
+    const char* face;
+    BYTE charSet;
+    int height, weight, escapement;
+    bool italic, underline;
+    const char* text;
+  } rows[] = {
+      {"Arial", ANSI_CHARSET, 13, FW_NORMAL, 0, false, false, "Quillora fi 123"},
+      {"Arial", ANSI_CHARSET, 20, FW_BOLD, 900, false, true, "Hello AV Wj"},
+      {"Times New Roman", ANSI_CHARSET, 17, FW_NORMAL, 2700, true, true, "world Te\xe9\xdf"},
+      {"Times New Roman", ANSI_CHARSET, 9, FW_BOLD, 1800, true, false, "abc \x80\x85"},
+      {"Courier New", ANSI_CHARSET, 24, FW_NORMAL, 450, false, true, "Text 123"},
+      {"Courier New", ANSI_CHARSET, 14, FW_NORMAL, 0, false, true, "Text 123"},
+      {"Courier New", ANSI_CHARSET, 11, FW_BOLD, 0, true, false, "\x81\x8d\x7f abc"},
+      {"Symbol", SYMBOL_CHARSET, 19, FW_NORMAL, 0, false, false, "abgdQ"},
+      {"Symbol", SYMBOL_CHARSET, 15, FW_BOLD, 900, false, true, "abgdQ"},
+      {"Wingdings", SYMBOL_CHARSET, 21, FW_NORMAL, 0, false, false, "JKL\xe8"},
+      {"Times New Roman", ANSI_CHARSET, 110, FW_NORMAL, 0, false, false, "Bgw"},
+  };
+  for (const Row& r : rows) {
+    HFONT font = CreateFont(r.height, 0, r.escapement, r.escapement, r.weight, r.italic,
+                            r.underline, 0, r.charSet, 0, 0, 0, 0, r.face);
+    const std::string text = r.text;
+    PatBlt(dc, 0, 0, 96, 96, WHITENESS);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    const int at = r.escapement == 0 ? 4 : 40; // turned text about the middle
+    TextOut(dc, at, at, text.data(), static_cast<int>(text.size()));
+    SIZE extent{};
+    GetTextExtentPoint(dc, text.data(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+
+    LOGFONT lf{};
+    GetObject(font, sizeof lf, &lf);
+    const gdi::RealizedFont& realized = gdi::realizeFont(lf, r.height, false);
+    const QString decoded = gdi::decodeText(text.data(), static_cast<int>(text.size()), realized);
+    QImage expected(96, 96, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.translate(at, at);
+      painter.rotate(-r.escapement / 10.0);
+      painter.setFont(realized.font);
+      painter.setPen(Qt::black);
+      painter.drawText(QPointF(0, realized.ascent), decoded);
+    }
+    const auto drawn = pixels();
+    int differing = 0;
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 96; ++x)
+        differing += (drawn[static_cast<size_t>(y) * 96 + x] == kWhite) !=
+                     (expected.pixel(x, y) == QColor(Qt::white).rgb());
+    EXPECT_EQ(differing, 0) << r.face << " " << r.height << " " << r.escapement;
+    if (r.escapement == 0) {
+      EXPECT_EQ(extent.cx, QFontMetrics(realized.font).horizontalAdvance(decoded)) << r.face;
+    }
+    DeleteObject(font);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -128,21 +129,59 @@ const QString& installedFamily(const FaceRule& rule) {
   return chosen.emplace(&rule, found).first->second;
 }
 
-// Ascent and descent of a family per em, measured once at a large size.
-std::pair<double, double> proportions(const QFont& base) {
-  static std::map<QString, std::pair<double, double>> cache;
+// Glyphs from this size on are filled as outlines, not copied from the glyph cache
+// (for the rotations text is drawn at, which keep areas).
+constexpr int kLargestCachedGlyphs = 64;
+
+// What a family in one weight and slant gives every size: ascent and descent per em,
+// measured once at a large size, and the face itself when text can be shaped and
+// drawn from it directly (see RealizedFont::face).
+struct FaceProportions {
+  double ascent = 0.9, descent = 0.2;
+  QRawFont face;           // invalid when only the QFont path is known to give the right pixels
+  bool fixedPitch = false; // of the family, whatever the size
+  bool faceChecked = false;
+};
+
+// Whether each size of the face may be drawn through a copy of the large-size face:
+// an outline face whose installed style is exactly the one asked for. A face the
+// toolkit emboldens or slants itself, or a bitmap face, draws other pixels that way.
+bool drawsDirectly(const QFont& big) {
+  const QFontInfo info(big);
+  const QString family = big.family(), style = info.styleName();
+  return QFontDatabase::isSmoothlyScalable(family, style) &&
+         QFontDatabase::weight(family, style) == big.weight() &&
+         QFontDatabase::italic(family, style) == big.italic();
+}
+
+const FaceProportions& proportions(const QFont& base) {
+  static std::map<QString, FaceProportions> cache;
   const QString key = base.family() + QString::number(base.weight()) +
                       (base.italic() ? QStringLiteral("i") : QString());
   auto it = cache.find(key);
-  if (it != cache.end())
-    return it->second;
-  QFont big(base);
-  big.setPixelSize(1000);
-  const QFontMetricsF m(big);
-  std::pair<double, double> p{m.ascent() / 1000.0, m.descent() / 1000.0};
-  if (p.first + p.second <= 0)
-    p = {0.9, 0.2};
-  cache[key] = p;
+  if (it == cache.end()) {
+    QFont big(base);
+    big.setPixelSize(1000);
+    const QFontMetricsF m(big);
+    FaceProportions p;
+    if (m.ascent() + m.descent() > 0) {
+      p.ascent = m.ascent() / 1000.0;
+      p.descent = m.descent() / 1000.0;
+    }
+    it = cache.emplace(key, std::move(p)).first;
+  }
+  FaceProportions& p = it->second;
+  if (!p.faceChecked && (base.styleStrategy() & QFont::NoAntialias)) {
+    p.faceChecked = true;
+    QFont big(base);
+    big.setUnderline(false);
+    big.setStrikeOut(false);
+    big.setPixelSize(1000);
+    if (drawsDirectly(big)) {
+      p.face = QRawFont::fromFont(big);
+      p.fixedPitch = QFontInfo(big).fixedPitch();
+    }
+  }
   return p;
 }
 
@@ -159,7 +198,8 @@ std::unique_ptr<RealizedFont> buildFont(const LOGFONT& lf, int deviceHeight, boo
   font.setStrikeOut(lf.lfStrikeOut != 0);
   font.setKerning(false); // Windows 3.x placed characters by their advance widths only
   font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
-  const auto [asc, desc] = proportions(font);
+  const FaceProportions& shape = proportions(font);
+  const double asc = shape.ascent, desc = shape.descent;
   // lfHeight > 0: the cell height; < 0: the em; 0: a default cell of 16 pixels.
   int cell = deviceHeight > 0 ? deviceHeight : deviceHeight == 0 ? 16 : 0;
   int em = 0;
@@ -174,13 +214,25 @@ std::unique_ptr<RealizedFont> buildFont(const LOGFONT& lf, int deviceHeight, boo
   rf->ascent = static_cast<int>(std::lround(cell * asc / (asc + desc)));
   rf->descent = cell - rf->ascent;
   rf->internalLeading = std::max(0, cell - em);
-  const QFontMetrics m(font);
-  rf->externalLeading = std::max(0, m.leading());
-  rf->aveCharWidth = m.averageCharWidth();
-  rf->maxCharWidth = m.maxWidth();
+  if (!antialias && shape.face.isValid() && !lf.lfStrikeOut && em < kLargestCachedGlyphs &&
+      qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) {
+    // Glyphs too large for the toolkit's glyph cache are filled as outlines, and
+    // strike-outs placed, differently for glyph runs: those fonts keep the QFont path.
+    rf->face = shape.face;
+    rf->face.setPixelSize(em);
+    rf->externalLeading = std::max(0, qRound(rf->face.leading()));
+    rf->aveCharWidth = qRound(rf->face.averageCharWidth());
+    rf->maxCharWidth = qRound(rf->face.maxCharWidth());
+    rf->fixedPitch = shape.fixedPitch;
+  } else {
+    const QFontMetrics m(font);
+    rf->externalLeading = std::max(0, m.leading());
+    rf->aveCharWidth = m.averageCharWidth();
+    rf->maxCharWidth = m.maxWidth();
+    rf->fixedPitch = QFontInfo(font).fixedPitch();
+  }
   rf->vectorFace = rule.vector || lf.lfCharSet == OEM_CHARSET;
   rf->trueType = rule.trueType;
-  rf->fixedPitch = QFontInfo(font).fixedPitch();
   const QString family = font.family();
   if (family == QLatin1String("Symbol"))
     rf->encoding = RealizedFont::Encoding::SymbolLatin1; // fonts-wine maps the codes as Latin-1

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include "platform/gdi/text_cache.h"
@@ -25,6 +26,11 @@ struct RealizedFont {
   bool vectorFace = false;
   bool trueType = true;
   bool fixedPitch = false;
+  // The installed face at this size when strings may be shaped and drawn from it
+  // directly: a copy of one face per family, weight and slant, which spares the
+  // toolkit realizing (and querying the font configuration for) every size. The
+  // pixels are those of the QFont path. Invalid otherwise.
+  QRawFont face;
   // The strings drawn and measured with this font.
   mutable TextCache texts;
 };

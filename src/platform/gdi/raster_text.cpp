@@ -1,9 +1,12 @@
 // Text on the raster device. Qt draws it (without anti-aliasing, so every pixel is
 // either left alone or painted solid); a string drawn again is painted from its
 // stamp, the pixels Qt gave it, which saves shaping and rasterising it each time.
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -24,6 +27,24 @@ constexpr int kMaxStampSide = 1 << 14; // so stamp coordinates fit in 16 bits
 // The key colours a stamp is drawn in on its scratch image.
 constexpr QRgb kEmptyKey = 0xFF000000u, kCellKey = 0xFF0000FFu, kInkKey = 0xFFFF0000u;
 
+// The underline of glyph runs where the toolkit puts a QFont's: a line of the face's
+// thickness below the baseline by its underline position rounded up, kept within
+// the descent, from the start to the end of the advance (both rounded down).
+void underline(QPainter& painter, const QRawFont& face, double advance, double baseline) {
+  QPen pen = painter.pen();
+  pen.setStyle(Qt::SolidLine);
+  pen.setWidthF(face.lineThickness());
+  pen.setCapStyle(Qt::FlatCap);
+  const double offset = face.underlinePosition();
+  double below = std::ceil(offset) + 0.5;
+  if (offset <= face.descent())
+    below = std::min(below, face.descent() - 0.5);
+  const double y = baseline + below;
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawLine(QLineF(0, y, std::floor(advance), y));
+}
+
 // How text is painted, on the surface and on a stamp's scratch image alike, so
 // that a stamp holds exactly the pixels drawing afresh touches.
 void paintRun(QPainter& painter, const TextRun& run, POINT origin, const QColor* cell,
@@ -36,8 +57,19 @@ void paintRun(QPainter& painter, const TextRun& run, POINT origin, const QColor*
   painter.setTransform(t);
   if (cell)
     painter.fillRect(QRectF(0, 0, run.width, run.ascent + run.descent), *cell);
-  painter.setFont(run.font);
   painter.setPen(ink);
+  // Underlines of turned glyph runs come out apart from the toolkit's at angles
+  // other than right angles; those are drawn as a QFont.
+  const bool asGlyphs = run.cached && !run.cached->glyphs.isEmpty() &&
+                        (!run.font.underline() || std::fmod(run.angleDegrees, 90) == 0);
+  if (asGlyphs) {
+    for (const QGlyphRun& glyphs : run.cached->glyphs)
+      painter.drawGlyphRun(QPointF(0, run.ascent + run.cached->baseline), glyphs);
+    if (run.font.underline())
+      underline(painter, run.cached->glyphs.front().rawFont(), run.cached->advance, run.ascent);
+    return;
+  }
+  painter.setFont(run.font);
   painter.drawText(QPointF(0, run.ascent), run.text);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/gdi/text_cache.h"
 
 #include <QFontMetrics>
+#include <QTextCharFormat>
+#include <QTextLayout>
 
 #include "platform/gdi/font_mapper.h"
 
@@ -15,6 +17,34 @@ constexpr size_t kMaxEntries = 512;
 // drawn afresh each time.
 constexpr size_t kStampBudget = size_t{16} << 20;
 size_t stampBytes = 0;
+
+// Shapes `text` from the face as the QFont path would (no kerning, one line) into
+// `entry`; false when a character is one the face lacks, which the QFont path takes
+// from another face, or a control character.
+bool shapeFromFace(const QString& text, const QRawFont& face, CachedText& entry) {
+  for (const QChar c : text)
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) ||
+        !face.supportsCharacter(c))
+      return false;
+  QTextLayout layout(text);
+  layout.setRawFont(face);
+  QTextCharFormat format;
+  format.setFontKerning(false);
+  layout.setFormats({QTextLayout::FormatRange{0, static_cast<int>(text.size()), format}});
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid())
+    return false;
+  layout.endLayout();
+  entry.glyphs = layout.glyphRuns();
+  entry.advance = line.horizontalAdvance();
+  entry.width = qRound(entry.advance);
+  entry.baseline = -line.ascent();
+  return true;
+}
 
 } // namespace
 
@@ -47,6 +77,8 @@ CachedText& TextCache::lookup(std::string_view bytes, const RealizedFont& font) 
     clear();
   CachedText& entry = entries_[std::string(bytes)];
   entry.text = decodeText(bytes.data(), static_cast<int>(bytes.size()), font);
+  if (font.face.isValid() && shapeFromFace(entry.text, font.face, entry))
+    return entry;
   entry.width = QFontMetrics(font.font).horizontalAdvance(entry.text);
   return entry;
 }

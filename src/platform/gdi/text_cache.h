@@ -5,6 +5,8 @@
 // its own HFONT, so the memory lives with the realized font, which they share.
 #pragma once
 
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -59,6 +61,11 @@ struct PlacedStamp {
 struct CachedText {
   QString text;  // decoded by the font's encoding
   int width = 0; // advance of the whole string, device pixels
+  // The string shaped from the font's face (RealizedFont::face), when it has one and
+  // holds every character: drawn with `baseline` added to the runs' positions.
+  QList<QGlyphRun> glyphs;
+  double baseline = 0;
+  double advance = 0; // unrounded width, where an underline ends
   std::array<StampHolder, kStampSlots> stamps;
   std::vector<PlacedStamp> placed; // at most kMaxPlacedStamps, the oldest first
   static constexpr size_t kMaxPlacedStamps = 16;
