@@ -1,4 +1,5 @@
 // qlrtool render and export, called as the tool's main calls them.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/commands.h"
+#include "model/object_fixtures.h"
 #include "persist/drawing_file.h"
 #include "platform/gdi.h"
 #include "support/sample_drawing.h"
@@ -71,6 +73,38 @@ TEST_F(PictureCommands, RenderIsAsLargeAsTheZoomedDrawing) {
     EXPECT_EQ(pngSize(path("out.png")), std::make_pair(r.width, r.height));
     fs::remove(path("out.png"));
   }
+}
+
+// The tool draws its picture before the toolkit has started (the toolkit starts with
+// the first font), and a text with tab characters must come out as it does in a
+// program whose toolkit runs from the start: tabs where they were measured.
+TEST_F(PictureCommands, TabsLandWhereTheyDoOnceTheToolkitRuns) {
+  DrawObject* text = makeText("A\tBB\tCCC\tD");
+  text->bounds = {10, 10, 300, 40};
+  DrawingSettings settings;
+  settings.drawingWidth = 320, settings.drawingHeight = 60;
+  ASSERT_TRUE(writeDrawingFile(path("tabs.qlr").c_str(), settings, text).ok());
+  freeObjects(text, Links::NEXT);
+
+  const std::string command =
+      std::string(QLRTOOL_PATH) + " render '" + path("tabs.qlr") + "' '" + path("tool.png") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  HDC started = createRasterDC(1, 1); // a font measured: the toolkit runs in this process
+  SIZE extent{};
+  GetTextExtentPoint(started, "A", 1, &extent);
+  DeleteDC(started);
+  ASSERT_EQ(runRenderCommand({path("tabs.qlr"), path("here.png")}), EXIT_SUCCEEDED);
+
+  std::vector<COLORREF> tool, here;
+  int width = 0, height = 0, hereWidth = 0, hereHeight = 0;
+  HDC toolDC = loadPngAsRasterDC(path("tool.png").c_str());
+  HDC hereDC = loadPngAsRasterDC(path("here.png").c_str());
+  ASSERT_TRUE(toolDC && hereDC);
+  ASSERT_TRUE(getDCPixels(toolDC, &width, &height, &tool));
+  ASSERT_TRUE(getDCPixels(hereDC, &hereWidth, &hereHeight, &here));
+  DeleteDC(toolDC), DeleteDC(hereDC);
+  EXPECT_NE(std::count(here.begin(), here.end(), RGB(0, 0, 0)), 0) << "the text is drawn";
+  EXPECT_TRUE(tool == here) << "the tool's picture differs from this process's";
 }
 
 TEST_F(PictureCommands, ExportWritesEachFormatAtDrawingSize) {

@@ -265,6 +265,22 @@ void RasterBackend::paintStamp(const TextStamp& stamp, POINT origin, RECT clip,
   fill(stamp.ink, style.textColor);
 }
 
+namespace {
+
+// Text is measured at the toolkit's resolution, and the toolkit spaces tab stops by
+// the resolution of the surface it draws on. A surface made before the toolkit started
+// says another one (100 dots per inch instead of the screen's), so it is told the
+// toolkit's before text is drawn on it: tabs then land where they were measured.
+void matchToolkitResolution(QImage& surface) {
+  static const QImage reference(1, 1, QImage::Format_RGB32); // the toolkit runs by now
+  if (surface.dotsPerMeterX() != reference.dotsPerMeterX())
+    surface.setDotsPerMeterX(reference.dotsPerMeterX());
+  if (surface.dotsPerMeterY() != reference.dotsPerMeterY())
+    surface.setDotsPerMeterY(reference.dotsPerMeterY());
+}
+
+} // namespace
+
 void RasterBackend::text(const TextRun& run, const DrawStyle& style) {
   if (!image_ || run.text.isEmpty())
     return;
@@ -275,6 +291,7 @@ void RasterBackend::text(const TextRun& run, const DrawStyle& style) {
     paintStamp(*stamp, run.origin, clip, style);
     return;
   }
+  matchToolkitResolution(*image_);
   QPainter painter(image_);
   painter.setClipRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
   const auto toQColor = [&](COLORREF c) { return QColor::fromRgb(deviceColor(c, monochrome_)); };
