@@ -10,8 +10,10 @@
 #include "clipboard/library_window.h"
 #include "model/object_fixtures.h"
 #include "model/object_list.h"
+#include "model/undo_snapshot.h"
 #include "persist/drawing_bytes.h"
 #include "persist/object_compare.h"
+#include "platform/clipboard.h"
 #include "platform/gdi.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
@@ -356,6 +358,28 @@ TEST_F(LibraryScenario, AnInsertedGroupKeepsItsChildrenAndPasteBringsItAtItsLibr
   expectSameObjects(atLibraryPlace, doc.drawingTail);
   freeObjects(atLibraryPlace, Links::NEXT);
   freeObjects(expected, Links::NEXT);
+  EXPECT_NO_FEEDBACK_TRACE(canvas);
+}
+
+TEST_F(LibraryScenario, AnInsertThatCannotReachTheClipboardChangesNothing) {
+  writeLibrary("one.qlr", makeBox(500, 300, 560, 340));
+  ASSERT_NE(openLibrary("one.qlr"), nullptr);
+  Document& doc = editorState.document;
+  DrawObject* kept = add(makeBox(200, 200, 260, 240));
+  clickAt({230, 220});
+  ASSERT_TRUE(takeUndoSnapshot(doc));
+  DrawObject* snapshot = doc.undoList;
+  doc.isDirty = 0;
+
+  ASSERT_TRUE(OpenClipboard(frame)); // held open, as by another program
+  ui::expectMessageBox("The clipboard is in use by another program", IDOK);
+  ASSERT_TRUE(choose("Edit", "Insert from Library"));
+  CloseClipboard();
+  EXPECT_EQ(doc.drawingTail, kept);
+  EXPECT_EQ(doc.selectionHead, kept);
+  EXPECT_EQ(editorState.mouseState, ONE_SELECTED);
+  EXPECT_EQ(doc.undoList, snapshot);
+  EXPECT_EQ(doc.isDirty, 0);
   EXPECT_NO_FEEDBACK_TRACE(canvas);
 }
 
