@@ -26,10 +26,10 @@ void repaintDrawingArea(const RECT& area) {
   InvalidateRect(s.canvasWindow, &client, TRUE);
 }
 
-// False, after telling the user, when the selection could not be put on the
-// clipboard.
-bool copySelection(HWND window, HWND owner) {
-  switch (copyToClipboard(window, editorState.document.selectionHead, true)) {
+} // namespace
+
+bool putOnClipboard(HWND window, HWND owner, const DrawObject* first, bool followSelection) {
+  switch (copyToClipboard(window, first, followSelection)) {
   case CopyStatus::Ok:
     return true;
   case CopyStatus::OutOfMemory:
@@ -41,6 +41,14 @@ bool copySelection(HWND window, HWND owner) {
     return false;
   }
   return false;
+}
+
+namespace {
+
+// False, after telling the user, when the selection could not be put on the
+// clipboard.
+bool copySelection(HWND window, HWND owner) {
+  return putOnClipboard(window, owner, editorState.document.selectionHead, true);
 }
 
 void cutCommand(HWND frame) {

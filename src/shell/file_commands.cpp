@@ -18,6 +18,7 @@
 #include "resources/program_name.h"
 #include "shell/editor_state.h"
 #include "shell/recovery.h"
+#include "shell/wait_cursor.h"
 
 namespace {
 
@@ -32,21 +33,6 @@ template <typename Result> void showFileMessages(HWND owner, const Result& resul
 bool askYesNo(HWND owner, const std::string& question) {
   return MessageBox(owner, question.c_str(), PROGRAM_NAME, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
-
-// The hourglass while a file command works.
-class WaitCursor {
-public:
-  WaitCursor() {
-    SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    ShowCursor(TRUE);
-  }
-  ~WaitCursor() {
-    ShowCursor(FALSE);
-    SetCursor(editorState.canvasCursor);
-  }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Lays the canvas out for a drawing that replaced the old one and repaints.
 void showNewDrawing(HWND frame) {

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_window.h"
 #include "clipboard/clipboard_exchange.h"
+#include "clipboard/library_window.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/program_name.h"
@@ -29,10 +30,9 @@ bool registerWindowClasses(HINSTANCE instance) {
   wc.lpszClassName = PROGRAM_NAME;
   if (!RegisterClass(&wc))
     return false;
-  // FIXME: "QUILLIB" gets LIBWNDPROC with the library window.
-  wc.lpfnWndProc = DefWindowProc;
+  wc.lpfnWndProc = LIBWNDPROC;
   wc.lpszMenuName = nullptr;
-  wc.lpszClassName = "QUILLIB";
+  wc.lpszClassName = LIBRARY_WINDOW_CLASS;
   if (!RegisterClass(&wc))
     return false;
   wc.hIcon = nullptr;
