@@ -21,6 +21,7 @@
 #include "shell/editor_state.h"
 #include "shell/file_commands.h"
 #include "shell/frame_layout.h"
+#include "shell/help_commands.h"
 #include "shell/layout_commands.h"
 #include "shell/menu_state.h"
 #include "shell/recovery.h"
@@ -122,6 +123,7 @@ void destroyFrame() {
   movePending = false; // the frame's queued messages go with it
   if (HWND viewer = clipboardViewerWindow())
     DestroyWindow(viewer);
+  quitHelp();
   // The readout and the children go with the frame.
   s.coordBox = nullptr;
   s.canvasWindow = nullptr;
@@ -132,7 +134,7 @@ void destroyFrame() {
   PostQuitMessage(0);
 }
 
-// FIXME: Print, Select Printer, Open as Library, the clipboard and library commands, and Help.
+// FIXME: Print, Select Printer, Open as Library, the clipboard and library commands.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
   case CMD_EXIT:
@@ -152,7 +154,7 @@ void runCommand(HWND frame, UINT command) {
     fileCommand(frame, command) || arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
         layoutCommand(frame, command) || descriptionCommand(frame, command) ||
-        clipboardCommand(frame, command);
+        clipboardCommand(frame, command) || helpCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);
