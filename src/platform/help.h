@@ -16,8 +16,9 @@ constexpr UINT HELP_INDEX = 0x0003;   // shows `file`, the help file's index pag
 constexpr UINT HELP_CONTENTS = 0x0003;
 
 // HELP_INDEX: shows the page `file` (a path, optionally with "#anchor") in the help
-// window, opening the window or bringing it to the front; that page is also where the
-// window's Index button and F1 lead from then on. HELP_QUIT: closes the help window
+// window, opening the window or bringing it to the front. The window's Index button and
+// F1 lead to the contents page: index.html beside the page shown, else `file`. HELP_QUIT: closes
+// the help window
 // (`file` is not read). `owner` and `data` are not used. Returns FALSE when `file`
 // cannot be read or the command is not offered; the window is then left as it was.
 BOOL WinHelp(HWND owner, const char* file, UINT command, DWORD data);

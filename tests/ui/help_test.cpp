@@ -77,6 +77,10 @@ TEST_F(HelpTest, F1AndTheHelpMenuOpenTheirPagesInOneWindow) {
   // The same window: the index is one step back.
   ASSERT_TRUE(ui::clickHelpButton("Back"));
   EXPECT_EQ(shown(), "index.html");
+  // From the page on using help, Index leads to the contents, not to that page.
+  ASSERT_TRUE(ui::clickHelpButton("Forward"));
+  ASSERT_TRUE(ui::clickHelpButton("Index"));
+  EXPECT_EQ(shown(), "index.html");
 
   ASSERT_TRUE(ui::clickHelpButton("Close"));
   EXPECT_FALSE(ui::isHelpWindowShown());

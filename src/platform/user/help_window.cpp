@@ -2,6 +2,7 @@
 #include "platform/user/help_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -132,9 +133,15 @@ public:
   }
 
 private:
+  // The contents page of the pages shown: index.html beside them, else the page last
+  // asked for.
   void showIndex() {
-    if (!indexPage_.isEmpty() && browser_->source() != indexPage_)
-      browser_->setSource(indexPage_);
+    QUrl index = indexPage_;
+    const QFileInfo shown(browser_->source().toLocalFile());
+    if (const QFileInfo beside(shown.dir(), QStringLiteral("index.html")); beside.isFile())
+      index = QUrl::fromLocalFile(beside.absoluteFilePath());
+    if (!index.isEmpty() && browser_->source() != index)
+      browser_->setSource(index);
   }
 
   // Local pages (relative links, file: URLs, anchors) open here; anything else is the
