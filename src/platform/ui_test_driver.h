@@ -121,6 +121,19 @@ COLORREF windowIconPixel(HWND window, int x, int y);
 // A picture of the window's whole top-level window as it looks, for a failed check.
 bool saveWindowPng(HWND window, const char* path);
 
+// The help window (WinHelp): whether it is shown, the page it shows (the file's path,
+// with "#anchor" when it shows one), its title, and how often its page has been painted.
+bool isHelpWindowShown();
+std::string helpWindowPage();
+std::string helpWindowTitle();
+int helpWindowPaints();
+// Clicks the first link of the shown page whose href is `href`, as written in the page,
+// scrolling it into view first. False when the page has no such link.
+bool clickHelpLink(const char* href);
+// Clicks the help window's button with this text ("Index", "Back", "Forward", "Close").
+// False when there is no such button or it is greyed.
+bool clickHelpButton(const char* text);
+
 // The system clipboard as another program sees it: the MIME types on offer and the
 // bytes of one of them (empty when it is not offered), and another program putting
 // data on it (MIME type and bytes for each format).

@@ -21,6 +21,7 @@
 #include "shell/editor_state.h"
 #include "shell/file_commands.h"
 #include "shell/frame_layout.h"
+#include "shell/help_commands.h"
 #include "shell/layout_commands.h"
 #include "shell/library_commands.h"
 #include "shell/menu_state.h"
@@ -123,6 +124,7 @@ void destroyFrame() {
   movePending = false; // the frame's queued messages go with it
   if (HWND viewer = clipboardViewerWindow())
     DestroyWindow(viewer);
+  quitHelp();
   // The readout and the children go with the frame.
   s.coordBox = nullptr;
   s.canvasWindow = nullptr;
@@ -133,7 +135,7 @@ void destroyFrame() {
   PostQuitMessage(0);
 }
 
-// FIXME: Print, Select Printer and Help.
+// FIXME: Print and Select Printer.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
   case CMD_EXIT:
@@ -153,7 +155,8 @@ void runCommand(HWND frame, UINT command) {
     fileCommand(frame, command) || arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
         layoutCommand(frame, command) || descriptionCommand(frame, command) ||
-        clipboardCommand(frame, command) || libraryCommand(frame, command);
+        clipboardCommand(frame, command) || libraryCommand(frame, command) ||
+        helpCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

@@ -8,6 +8,7 @@
 #include "resources/program_name.h"
 #include "shell/editor_state.h"
 #include "shell/frame_window.h"
+#include "shell/help_commands.h"
 #include "shell/program_resources.h"
 #include "shell/recovery.h"
 #include "shell/tool_palette.h"
@@ -64,7 +65,7 @@ HWND startProgram(HINSTANCE instance, HINSTANCE previous, const char* commandLin
   UpdateWindow(frame);
   startAutosave(frame);
   offerRecovery(frame);
-  // FIXME: the help file's path joins with the Help commands.
+  setUpHelp();
   accelerators = LoadAccelerators(instance, PROGRAM_NAME);
   return frame;
 }

@@ -2,8 +2,8 @@
 # Installs the build in BUILD_DIR into a temporary DESTDIR under a made-up
 # prefix and checks that everything the desktop needs is there and valid: both
 # programs, the desktop entry, the MIME type (which update-mime-database takes
-# and matches by name and by the drawing files' tag), the icons at every size
-# and the manual pages.
+# and matches by name and by the drawing files' tag), the icons at every size,
+# the manual pages and the help pages where the editor looks for them.
 set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR}
 prefix=/opt/quillora-install-test
@@ -67,5 +67,13 @@ fi
 
 for page in quillora qlrtool; do
   [[ -f "$share/man/man1/$page.1" ]] || fail "manual page $page.1 missing"
+done
+# The editor finds its help in ../share/quillora/help from its own folder.
+help="$root/bin/../share/quillora/help"
+for page in index.html using_help.html help.css; do
+  [[ -f "$help/$page" ]] || fail "help page $page missing"
+done
+for page in "$help"/*.html; do
+  grep -qi '<title>[^<]' "$page" || fail "help page $(basename "$page") has no title"
 done
 echo "install test: ok"

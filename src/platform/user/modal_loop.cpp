@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialog.h"
+#include "platform/message_filter.h"
 #include "platform/message_queue.h"
 #include "platform/user/queue_internal.h"
 
@@ -27,6 +28,8 @@ bool runModalLoop(const std::function<bool()>& done, HWND dialog) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return false;
     }
+    if (dialog && CallMsgFilter(&msg, MSGF_DIALOGBOX))
+      continue; // the program's hook took it (F1 for help, say)
     if (dialog && IsDialogMessage(dialog, &msg))
       continue;
     TranslateMessage(&msg);

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +23,7 @@
 #include "platform/message_queue.h"
 #include "platform/scroll_bar.h"
 #include "platform/user/focus_internal.h"
+#include "platform/user/help_window.h"
 #include "platform/user/keyboard_input.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/mouse_input.h"
@@ -147,6 +150,14 @@ QWindow* mouseTarget(QPoint global) {
     return popup->windowHandle();
   if (QWidget* modal = QApplication::activeModalWidget(); holds(modal, global))
     return modal->windowHandle();
+  // The help window is a toolkit window of its own, not one of the program's.
+  for (auto it = stacking().order.rbegin(); it != stacking().order.rend(); ++it) {
+    if (!holds(*it, global))
+      continue;
+    if (*it == helpWindow())
+      return helpWindow()->windowHandle();
+    break;
+  }
   WindowRecord* top = live(topLevelAtScreenPoint(global));
   return top ? top->widget->windowHandle() : nullptr;
 }
@@ -744,6 +755,71 @@ void setSystemClipboard(const std::vector<std::pair<std::string, std::string>>& 
     mime->setData(QString::fromStdString(type),
                   QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+// --- Help window ----------------------------------------------------------------------
+
+bool isHelpWindowShown() { return helpWindow() && helpWindow()->isVisible(); }
+
+std::string helpWindowPage() {
+  QTextBrowser* browser = helpBrowser();
+  if (!browser)
+    return {};
+  QUrl source = browser->source();
+  std::string page = source.toLocalFile().toStdString();
+  if (source.hasFragment())
+    page += "#" + source.fragment().toStdString();
+  return page;
+}
+
+std::string helpWindowTitle() {
+  return helpWindow() ? helpWindow()->windowTitle().toStdString() : std::string();
+}
+
+int helpWindowPaints() { return helpPaintCount(); }
+
+namespace {
+
+// Calls `visit` with each fragment of the shown page's text; stops when it returns true.
+template <typename Visit> void forEachFragment(QTextBrowser* browser, Visit visit) {
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().isValid() && visit(it.fragment()))
+        return;
+}
+
+} // namespace
+
+bool clickHelpLink(const char* href) {
+  QTextBrowser* browser = helpBrowser();
+  if (!browser || !href)
+    return false;
+  const QString wanted = QString::fromUtf8(href);
+  QTextCursor at;
+  forEachFragment(browser, [&](const QTextFragment& f) {
+    if (!f.charFormat().isAnchor() || f.charFormat().anchorHref() != wanted)
+      return false;
+    at = QTextCursor(browser->document());
+    at.setPosition(f.position() + f.length() / 2);
+    return true;
+  });
+  if (at.isNull())
+    return false;
+  // Scrolled into view as a user would, then clicked where the link text is drawn.
+  browser->setTextCursor(at);
+  browser->ensureCursorVisible();
+  QCoreApplication::processEvents();
+  QRect spot = browser->cursorRect(at);
+  clickAt(browser->viewport()->mapToGlobal(spot.center()));
+  return true;
+}
+
+bool clickHelpButton(const char* text) {
+  QAbstractButton* button = helpButton(text);
+  if (!button || !button->isVisible() || !button->isEnabled())
+    return false;
+  clickWidget(button);
+  return true;
 }
 
 } // namespace ui
