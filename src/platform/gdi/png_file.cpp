@@ -137,14 +137,14 @@ std::array<unsigned char, 4> bigEndian(uint32_t v) {
           static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
 }
 
-// Writes the file's bytes and chunks, remembering whether any write failed.
+// Puts the PNG's bytes and chunks into memory.
 class PngOut {
 public:
-  explicit PngOut(std::FILE* file) : file_(file) {}
+  explicit PngOut(std::vector<char>& bytes) : bytes_(bytes) {}
 
   void raw(const void* data, size_t size) {
-    if (size && std::fwrite(data, 1, size, file_) != size)
-      ok_ = false;
+    const auto* bytes = static_cast<const char*>(data);
+    bytes_.insert(bytes_.end(), bytes, bytes + size);
   }
   void chunkStart(const char* type, size_t length) {
     raw(bigEndian(static_cast<uint32_t>(length)).data(), 4);
@@ -157,12 +157,10 @@ public:
     raw(bytes, size);
   }
   void chunkEnd() { raw(bigEndian(static_cast<uint32_t>(crc_)).data(), 4); }
-  bool ok() const { return ok_; }
 
 private:
-  std::FILE* file_;
+  std::vector<char>& bytes_;
   uLong crc_ = 0;
-  bool ok_ = true;
 };
 
 struct Span {
@@ -194,8 +192,8 @@ void writeImageData(PngOut& out, const std::vector<Span>& stream) {
 
 } // namespace
 
-bool writePngFile(const QImage& image, const char* path) {
-  if (!path || image.isNull() || image.format() != QImage::Format_RGB32)
+bool encodePng(const QImage& image, std::vector<char>* bytes) {
+  if (!bytes || image.isNull() || image.format() != QImage::Format_RGB32)
     return false;
   const std::vector<Band> bands = deflateRows(image);
   uLong adler = adler32(0, nullptr, 0);
@@ -205,10 +203,12 @@ bool writePngFile(const QImage& image, const char* path) {
     adler = adler32_combine(adler, band.adler, band.length);
   }
 
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file)
-    return false;
-  PngOut out(file);
+  bytes->clear();
+  size_t deflated = 0;
+  for (const Band& band : bands)
+    deflated += band.deflated.size();
+  bytes->reserve(deflated + deflated / kMaxChunk * 12 + 64);
+  PngOut out(*bytes);
   out.raw("\x89PNG\r\n\x1a\n", 8);
   out.chunkStart("IHDR", 13);
   out.chunkData(bigEndian(static_cast<uint32_t>(image.width())).data(), 4);
@@ -230,8 +230,19 @@ bool writePngFile(const QImage& image, const char* path) {
 
   out.chunkStart("IEND", 0);
   out.chunkEnd();
+  return true;
+}
+
+bool writePngFile(const QImage& image, const char* path) {
+  std::vector<char> bytes;
+  if (!path || !encodePng(image, &bytes))
+    return false;
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file)
+    return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
-  return out.ok() && closed;
+  return written && closed;
 }
 
 } // namespace gdi

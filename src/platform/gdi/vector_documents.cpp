@@ -8,6 +8,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_mapper.h"
 #include "platform/gdi/painter_backend.h"
+#include "platform/gdi/png_file.h"
 #include "platform/gdi/raster_surface.h"
 
 namespace {
@@ -103,13 +104,12 @@ bool pngBytes(HMETAFILE metaFile, int width, int height, QByteArray* out) {
   HDC dc = createRasterDC(width, height);
   if (!dc)
     return false;
-  bool ok = playInto(dc, metaFile, width, height);
-  if (ok) {
-    QBuffer buffer(out);
-    buffer.open(QIODevice::WriteOnly);
-    ok = rasterSurfaceOf(dc)->save(&buffer, "PNG");
-  }
+  std::vector<char> bytes;
+  const bool ok =
+      playInto(dc, metaFile, width, height) && gdi::encodePng(*rasterSurfaceOf(dc), &bytes);
   DeleteDC(dc);
+  if (ok)
+    *out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return ok;
 }
 
