@@ -23,6 +23,7 @@
 #include "shell/frame_layout.h"
 #include "shell/layout_commands.h"
 #include "shell/menu_state.h"
+#include "shell/print_commands.h"
 #include "shell/recovery.h"
 #include "shell/style_commands.h"
 #include "shell/style_dialog_commands.h"
@@ -132,7 +133,7 @@ void destroyFrame() {
   PostQuitMessage(0);
 }
 
-// FIXME: Print, Select Printer, Open as Library, the clipboard and library commands, and Help.
+// FIXME: Open as Library, the clipboard and library commands, and Help.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
   case CMD_EXIT:
@@ -152,7 +153,7 @@ void runCommand(HWND frame, UINT command) {
     fileCommand(frame, command) || arrangeCommand(frame, command) || styleCommand(frame, command) ||
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
         layoutCommand(frame, command) || descriptionCommand(frame, command) ||
-        clipboardCommand(frame, command);
+        clipboardCommand(frame, command) || printCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);
