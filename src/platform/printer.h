@@ -32,11 +32,11 @@ bool defaultPrinterIdentity(PrinterIdentity* identity, std::string* why = nullpt
 HDC openPrinterDC(const PrinterIdentity& printer);
 
 // Escape codes of printer DCs.
-constexpr int NEWFRAME = 1;      // ends the page
-constexpr int ABORTDOC = 2;      // drops the job
-constexpr int SETABORTPROC = 9;  // inData: points at an AbortProcedure
-constexpr int STARTDOC = 10;     // inData: the document name, `count` bytes
-constexpr int ENDDOC = 11;       // hands the job to the scheduler
+constexpr int NEWFRAME = 1;     // ends the page
+constexpr int ABORTDOC = 2;     // drops the job
+constexpr int SETABORTPROC = 9; // inData: points at an AbortProcedure
+constexpr int STARTDOC = 10;    // inData: the document name, `count` bytes
+constexpr int ENDDOC = 11;      // hands the job to the scheduler
 // Escape results: positive on success.
 constexpr int SP_ERROR = -1;
 constexpr int SP_APPABORT = -2; // the abort procedure returned FALSE

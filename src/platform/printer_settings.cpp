@@ -36,7 +36,8 @@ std::string printerSettingsPage(const char* cupsServer) {
   std::string hostPort(server);
   const size_t close = hostPort.rfind(']');
   const size_t colon = hostPort.rfind(':');
-  const bool hasPort = colon != std::string::npos && (close == std::string::npos || colon > close) &&
+  const bool hasPort = colon != std::string::npos &&
+                       (close == std::string::npos || colon > close) &&
                        (hostPort.front() == '[' || hostPort.find(':') == colon);
   if (!hasPort) {
     if (hostPort.front() != '[' && hostPort.find(':') != std::string::npos)

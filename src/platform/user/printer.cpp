@@ -69,8 +69,8 @@ public:
     const QRect area = printer_->pageRect(QPrinter::DevicePixel).toRect();
     width_ = area.width();
     height_ = area.height();
-    inner_ = std::make_unique<gdi::PainterBackend>(nullptr, &painter_, width_, height_,
-                                                   PRINTER_DPI, std::function<bool()>{});
+    inner_ = std::make_unique<gdi::PainterBackend>(nullptr, &painter_, width_, height_, PRINTER_DPI,
+                                                   std::function<bool()>{});
   }
   ~PrinterBackend() override { drop(); }
 
@@ -90,7 +90,8 @@ public:
     if (drawing())
       inner_->polygon(points, count, style);
   }
-  void roundRect(RECT box, int ellipseWidth, int ellipseHeight, const gdi::DrawStyle& style) override {
+  void roundRect(RECT box, int ellipseWidth, int ellipseHeight,
+                 const gdi::DrawStyle& style) override {
     if (drawing())
       inner_->roundRect(box, ellipseWidth, ellipseHeight, style);
   }
@@ -98,7 +99,8 @@ public:
     if (drawing())
       inner_->ellipse(box, style);
   }
-  void arc(gdi::ArcKind kind, RECT box, POINT start, POINT end, const gdi::DrawStyle& style) override {
+  void arc(gdi::ArcKind kind, RECT box, POINT start, POINT end,
+           const gdi::DrawStyle& style) override {
     if (drawing())
       inner_->arc(kind, box, start, end, style);
   }
@@ -175,9 +177,8 @@ public:
     cupsFreeOptions(optionCount, options);
     removeSpoolFile();
     if (job <= 0) {
-      gdi::setLastError(("ENDDOC: the scheduler refused the job: " +
-                         std::string(cupsLastErrorString()))
-                            .c_str());
+      gdi::setLastError(
+          ("ENDDOC: the scheduler refused the job: " + std::string(cupsLastErrorString())).c_str());
       return SP_ERROR;
     }
     return 1;
