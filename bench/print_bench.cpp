@@ -78,7 +78,10 @@ void BM_PrintDrawingToScheduler(benchmark::State& state) {
   state.counters["objects"] = OBJECTS;
   state.counters["pdf_bytes"] = pdfBytes;
 }
-BENCHMARK(BM_PrintDrawingToScheduler)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintDrawingToScheduler)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
