@@ -25,6 +25,7 @@
 #include "shell/layout_commands.h"
 #include "shell/library_commands.h"
 #include "shell/menu_state.h"
+#include "shell/print_commands.h"
 #include "shell/recovery.h"
 #include "shell/style_commands.h"
 #include "shell/style_dialog_commands.h"
@@ -135,7 +136,6 @@ void destroyFrame() {
   PostQuitMessage(0);
 }
 
-// FIXME: Print and Select Printer.
 void runCommand(HWND frame, UINT command) {
   switch (command) {
   case CMD_EXIT:
@@ -156,7 +156,7 @@ void runCommand(HWND frame, UINT command) {
         styleDialogCommand(frame, command) || editDialogCommand(frame, command) ||
         layoutCommand(frame, command) || descriptionCommand(frame, command) ||
         clipboardCommand(frame, command) || libraryCommand(frame, command) ||
-        helpCommand(frame, command);
+        helpCommand(frame, command) || printCommand(frame, command);
     break;
   }
   checkDocumentLinks(editorState.document);

@@ -12,6 +12,7 @@
 #include "resources/icon_resource.h"
 #include "resources/line_box_template.h"
 #include "resources/main_menu.h"
+#include "resources/print_templates.h"
 #include "resources/program_name.h"
 #include "resources/resource_pixels.h"
 #include "resources/text_edit_template.h"
@@ -43,6 +44,8 @@ void registerAll() {
   registerDialogResource("FileOpen", fileOpenTemplate());
   registerDialogResource("FileSave", fileSaveTemplate());
   registerDialogResource("ARRHEADS", arrowHeadsTemplate());
+  registerDialogResource("PrintDlgBox", printDlgBoxTemplate());
+  registerDialogResource("CancelDlgBox", cancelDlgBoxTemplate());
   registerArrowPictures();
 }
 
