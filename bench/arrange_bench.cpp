@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_drawing.h"
+#include "bench_editor.h"
 #include "canvas/canvas_window.h"
 #include "model/arrange_commands.h"
 #include "model/object_list.h"
@@ -15,85 +15,26 @@
 #include "platform/user.h"
 #include "platform/window_system.h"
 #include "resources/main_menu.h"
-#include "resources/pattern_bitmaps.h"
 #include "shell/arrange_commands.h"
 #include "shell/editor_state.h"
 
 namespace {
 
-constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600, OBJECTS = 10000;
-
-HWND makeCanvas() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASS paper;
-    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    paper.lpfnWndProc = PAPERWNDPROC;
-    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    paper.lpszClassName = "ArrangeBenchPaper";
-    RegisterClass(&paper);
-    registered = true;
-  }
-  return CreateWindow("ArrangeBenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH,
-                      CANVAS_HEIGHT, nullptr, nullptr, nullptr,
-                      static_cast<EditingState*>(&editorState));
-}
-
-// Selects every object of the drawing, in drawing order.
-void selectAll() {
-  Document& doc = editorState.document;
-  DrawObject* last = nullptr;
-  for (DrawObject* obj = doc.drawingHead->next; obj; obj = obj->next) {
-    (last ? last->selNext : doc.selectionHead) = obj;
-    last = obj;
-  }
-  last->selNext = nullptr;
-  doc.selectionTail = last;
-  editorState.mouseState = MANY_SELECTED;
-}
+constexpr int OBJECTS = 10000;
 
 // The generated drawing, all selected, shown on a fresh canvas.
 class ArrangeBench {
 public:
-  ArrangeBench() {
-    resetEditorState();
-    Document& doc = editorState.document;
-    doc.settings.drawingWidth = BENCH_DRAWING_WIDTH;
-    doc.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-    doc.drawingHead = makeBenchDrawing(OBJECTS);
-    editorState.view.canvasWidth = CANVAS_WIDTH;
-    editorState.view.canvasHeight = CANVAS_HEIGHT;
-    if (!doc.drawingHead || !loadPatternBitmaps())
-      return;
-    doc.drawingTail = doc.drawingHead;
-    while (doc.drawingTail->next)
-      doc.drawingTail = doc.drawingTail->next;
-    canvas_ = makeCanvas();
-    editorState.canvasWindow = canvas_;
-    if (!canvas_)
-      return;
-    selectAll();
-    UpdateWindow(canvas_);
-    ready_ = true;
-  }
-  ~ArrangeBench() {
-    if (canvas_)
-      DestroyWindow(canvas_);
-    deletePatternBitmaps();
-    freeDocumentLists(editorState.document);
-    resetEditorState();
-  }
-  bool ready() const { return ready_; }
+  bool ready() const { return editor_.ready(); }
 
   // One command as the frame runs it, and the repaint it asked for.
   void run(UINT command) {
     arrangeCommand(nullptr, command);
-    UpdateWindow(canvas_);
+    UpdateWindow(editor_.canvas());
   }
 
 private:
-  HWND canvas_ = nullptr;
-  bool ready_ = false;
+  BenchEditor editor_{OBJECTS, BenchSelection::ALL};
 };
 
 // `command` timed; `undo`, untimed, puts the drawing and selection back.
@@ -134,7 +75,7 @@ void BM_UnGroup(benchmark::State& state) {
 void BM_Duplicate(benchmark::State& state) {
   timeCommand(state, CMD_DUPLICATE, [](ArrangeBench&) {
     deleteSelection(editorState.document);
-    selectAll();
+    selectFirstObjects();
     editorState.duplicateMode = 0;
     UpdateWindow(editorState.canvasWindow);
   });

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_drawing.h"
+#include "bench_editor.h"
 #include "canvas/canvas_state.h"
 #include "canvas/canvas_window.h"
 #include "canvas/hit_test.h"
@@ -15,30 +16,9 @@
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "platform/window_system.h"
-#include "resources/pattern_bitmaps.h"
 #include "shell/editor_state.h"
 
 namespace {
-
-constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600;
-
-void setUpDrawing(int count) {
-  resetEditorState();
-  editorState.document.settings.drawingWidth = BENCH_DRAWING_WIDTH;
-  editorState.document.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  editorState.document.drawingHead = makeBenchDrawing(count);
-  DrawObject* tail = editorState.document.drawingHead;
-  while (tail && tail->next)
-    tail = tail->next;
-  editorState.document.drawingTail = tail;
-  editorState.view.canvasWidth = CANVAS_WIDTH;
-  editorState.view.canvasHeight = CANVAS_HEIGHT;
-}
-
-void tearDownDrawing() {
-  freeDocumentLists(editorState.document);
-  resetEditorState();
-}
 
 // Clicks spread over the drawing, hitting objects and empty space alike.
 std::vector<POINT> clickPoints() {
@@ -50,8 +30,8 @@ std::vector<POINT> clickPoints() {
 }
 
 void BM_ClickHitTest(benchmark::State& state) {
-  setUpDrawing(10000);
-  if (!editorState.document.drawingHead) {
+  BenchEditor bench(10000, BenchSelection::NONE, BenchCanvas::NONE);
+  if (!bench.ready()) {
     state.SkipWithError("no drawing");
     return;
   }
@@ -64,52 +44,19 @@ void BM_ClickHitTest(benchmark::State& state) {
     benchmark::DoNotOptimize(obj);
   }
   state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
-  tearDownDrawing();
 }
 BENCHMARK(BM_ClickHitTest)->Unit(benchmark::kMicrosecond);
-
-HWND makeCanvas() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASS paper;
-    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    paper.lpfnWndProc = PAPERWNDPROC;
-    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    paper.lpszClassName = "BenchPaper";
-    RegisterClass(&paper);
-    registered = true;
-  }
-  return CreateWindow("BenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT,
-                      nullptr, nullptr, nullptr, static_cast<EditingState*>(&editorState));
-}
-
-// Selects the first `count` objects of the drawing.
-void selectFirst(int count) {
-  DrawObject* last = nullptr;
-  DrawObject* obj = editorState.document.drawingHead->next;
-  for (int i = 0; i < count && obj; ++i, obj = obj->next) {
-    if (last)
-      last->selNext = obj;
-    else
-      editorState.document.selectionHead = obj;
-    last = obj;
-  }
-  last->selNext = nullptr;
-  editorState.document.selectionTail = last;
-  editorState.mouseState = MANY_SELECTED;
-}
 
 // The release of a move by 8 units to and fro, the undo snapshot taken and the
 // canvas repainted (UpdateWindow) within the timing.
 void moveRelease(benchmark::State& state, int drawingCount) {
-  setUpDrawing(drawingCount);
-  HWND canvas = makeCanvas();
-  editorState.canvasWindow = canvas;
-  if (!editorState.document.drawingHead || !canvas || !loadPatternBitmaps()) {
+  BenchEditor bench(drawingCount, BenchSelection::NONE);
+  if (!bench.ready()) {
     state.SkipWithError("cannot set up the canvas");
     return;
   }
-  selectFirst(1000);
+  HWND canvas = bench.canvas();
+  selectFirstObjects(1000);
   UpdateWindow(canvas);
   int step = 8;
   const int px = 400, py = 300;
@@ -123,9 +70,6 @@ void moveRelease(benchmark::State& state, int drawingCount) {
     UpdateWindow(canvas);
     step = -step;
   }
-  DestroyWindow(canvas);
-  deletePatternBitmaps();
-  tearDownDrawing();
 }
 
 void BM_MoveRelease1000Of1000(benchmark::State& state) { moveRelease(state, 1000); }

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_drawing.h"
+#include "bench_editor.h"
 #include "canvas/canvas_window.h"
 #include "model/object_list.h"
 #include "platform/gdi.h"
@@ -14,67 +14,23 @@
 #include "platform/user.h"
 #include "platform/window_system.h"
 #include "resources/main_menu.h"
-#include "resources/pattern_bitmaps.h"
 #include "shell/editor_state.h"
 #include "shell/menu_state.h"
 #include "shell/style_commands.h"
 
 namespace {
 
-constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600;
 constexpr int OBJECT_COUNT = 10000;
-
-// The drawing with every top-level object selected.
-bool setUpSelectedDrawing() {
-  resetEditorState();
-  Document& doc = editorState.document;
-  doc.settings.drawingWidth = BENCH_DRAWING_WIDTH;
-  doc.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  doc.drawingHead = makeBenchDrawing(OBJECT_COUNT);
-  if (!doc.drawingHead)
-    return false;
-  doc.drawingTail = doc.drawingHead;
-  for (DrawObject* obj = doc.drawingHead->next; obj; obj = obj->next) {
-    (doc.selectionTail ? doc.selectionTail->selNext : doc.selectionHead) = obj;
-    doc.selectionTail = obj;
-    doc.drawingTail = obj;
-  }
-  editorState.mouseState = MANY_SELECTED;
-  editorState.view.canvasWidth = CANVAS_WIDTH;
-  editorState.view.canvasHeight = CANVAS_HEIGHT;
-  return true;
-}
-
-void tearDownDrawing() {
-  freeDocumentLists(editorState.document);
-  resetEditorState();
-}
-
-HWND makeCanvas() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASS paper;
-    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    paper.lpfnWndProc = PAPERWNDPROC;
-    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    paper.lpszClassName = "BenchPaper";
-    RegisterClass(&paper);
-    registered = true;
-  }
-  return CreateWindow("BenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT,
-                      nullptr, nullptr, nullptr, static_cast<EditingState*>(&editorState));
-}
 
 // Size 13 and 16 in turn, each a change of every text, with the repaint it
 // causes (UpdateWindow) within the timing.
 void BM_FontSizeAllSelected(benchmark::State& state) {
-  HWND canvas = nullptr;
-  if (!setUpSelectedDrawing() || !(canvas = makeCanvas()) || !loadPatternBitmaps()) {
+  BenchEditor bench(OBJECT_COUNT, BenchSelection::ALL);
+  if (!bench.ready()) {
     state.SkipWithError("cannot set up the canvas");
     return;
   }
-  editorState.canvasWindow = canvas;
-  UpdateWindow(canvas);
+  HWND canvas = bench.canvas();
   int size = 16;
   double commandSeconds = 0;
   for (auto _ : state) {
@@ -87,16 +43,14 @@ void BM_FontSizeAllSelected(benchmark::State& state) {
   }
   // The command alone (snapshot, restyle, invalidation), without the repaint.
   state.counters["command_ms"] = 1000 * commandSeconds / double(state.iterations());
-  DestroyWindow(canvas);
-  deletePatternBitmaps();
-  tearDownDrawing();
 }
 BENCHMARK(BM_FontSizeAllSelected)->Unit(benchmark::kMillisecond);
 
 // WM_INITMENUPOPUP's work for each of the nine popups in turn.
 void BM_MenuStateAllPopups(benchmark::State& state) {
+  BenchEditor bench(OBJECT_COUNT, BenchSelection::ALL, BenchCanvas::NONE);
   HMENU bar = createMainMenu();
-  if (!setUpSelectedDrawing() || !bar) {
+  if (!bench.ready() || !bar) {
     state.SkipWithError("cannot set up the drawing");
     return;
   }
@@ -105,7 +59,6 @@ void BM_MenuStateAllPopups(benchmark::State& state) {
     for (int position = 0; position < popups; ++position)
       initMenuPopup(GetSubMenu(bar, position), position);
   DestroyMenu(bar);
-  tearDownDrawing();
 }
 BENCHMARK(BM_MenuStateAllPopups)->Unit(benchmark::kMicrosecond);
 

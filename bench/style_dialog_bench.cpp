@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench_drawing.h"
+#include "bench_editor.h"
 #include "canvas/canvas_window.h"
 #include "model/object_list.h"
 #include "model/undo_snapshot.h"
@@ -20,7 +20,6 @@
 #include "resources/fill_box_template.h"
 #include "resources/line_box_template.h"
 #include "resources/main_menu.h"
-#include "resources/pattern_bitmaps.h"
 #include "shell/editor_state.h"
 #include "shell/program_resources.h"
 #include "shell/style_dialog_commands.h"
@@ -37,61 +36,7 @@ double threadCpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-constexpr int CANVAS_WIDTH = 800, CANVAS_HEIGHT = 600, OBJECTS = 10000;
-
-HWND makeCanvas() {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASS paper;
-    paper.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    paper.lpfnWndProc = PAPERWNDPROC;
-    paper.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    paper.lpszClassName = "BenchPaper";
-    RegisterClass(&paper);
-    registered = true;
-  }
-  return CreateWindow("BenchPaper", "", WS_POPUP | WS_VISIBLE, 0, 0, CANVAS_WIDTH, CANVAS_HEIGHT,
-                      nullptr, nullptr, nullptr, static_cast<EditingState*>(&editorState));
-}
-
-// The bench drawing on a painted canvas, every top-level object selected or none.
-HWND setUp(bool selectAll) {
-  resetEditorState();
-  registerProgramResources();
-  Document& doc = editorState.document;
-  doc.settings.drawingWidth = BENCH_DRAWING_WIDTH;
-  doc.settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  doc.drawingHead = makeBenchDrawing(OBJECTS);
-  if (!doc.drawingHead || !loadPatternBitmaps())
-    return nullptr;
-  DrawObject* last = nullptr;
-  for (DrawObject* obj = doc.drawingHead->next; obj; obj = obj->next) {
-    if (selectAll)
-      (last ? last->selNext : doc.selectionHead) = obj;
-    last = obj;
-  }
-  doc.drawingTail = last ? last : doc.drawingHead;
-  if (selectAll) {
-    last->selNext = nullptr;
-    doc.selectionTail = last;
-    editorState.mouseState = MANY_SELECTED;
-  }
-  editorState.view.canvasWidth = CANVAS_WIDTH;
-  editorState.view.canvasHeight = CANVAS_HEIGHT;
-  HWND canvas = makeCanvas();
-  editorState.canvasWindow = canvas;
-  if (canvas)
-    UpdateWindow(canvas);
-  return canvas;
-}
-
-void tearDown(HWND canvas) {
-  DestroyWindow(canvas);
-  deletePatternBitmaps();
-  freeDocumentLists(editorState.document);
-  resetEditorState();
-  ui::takeFailures();
-}
+constexpr int OBJECTS = 10000;
 
 const char* captionOf(UINT command) {
   return command == CMD_FILL          ? "FILL PATTERN"
@@ -113,8 +58,10 @@ void prepareChange(HWND dialog, UINT command, int round) {
 
 // From OK to the repainted canvas.
 void okWithAllSelected(benchmark::State& state, UINT command) {
-  HWND canvas = setUp(true);
-  if (!canvas) {
+  BenchEditor bench(OBJECTS, BenchSelection::ALL);
+  registerProgramResources();
+  HWND canvas = bench.canvas();
+  if (!bench.ready()) {
     state.SkipWithError("cannot set up the canvas");
     return;
   }
@@ -146,13 +93,15 @@ void okWithAllSelected(benchmark::State& state, UINT command) {
   state.counters["close_ms"] = closeMs / double(round);
   state.counters["paint_ms"] = paintMs / double(round);
   state.counters["cpu_ms"] = cpuMs / double(round);
-  tearDown(canvas);
+  ui::takeFailures();
 }
 
 // From the command to the dialog's first paint done (the loop then waits for input).
 void openDialog(benchmark::State& state, UINT command, bool selectAll) {
-  HWND canvas = setUp(selectAll);
-  if (!canvas) {
+  BenchEditor bench(OBJECTS, selectAll ? BenchSelection::ALL : BenchSelection::NONE);
+  registerProgramResources();
+  HWND canvas = bench.canvas();
+  if (!bench.ready()) {
     state.SkipWithError("cannot set up the canvas");
     return;
   }
@@ -171,7 +120,7 @@ void openDialog(benchmark::State& state, UINT command, bool selectAll) {
     ++rounds;
   }
   state.counters["cpu_ms"] = cpuMs / double(rounds);
-  tearDown(canvas);
+  ui::takeFailures();
 }
 
 void BM_FillOkAll10000(benchmark::State& state) { okWithAllSelected(state, CMD_FILL); }
