@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/dialog_run.h"
 #include "model/restyle.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
@@ -18,10 +19,6 @@ struct ArrowDialogRun {
 namespace {
 
 constexpr int16_t NO_STYLE = 6;
-
-ArrowDialogRun* runOf(HWND dialog) {
-  return reinterpret_cast<ArrowDialogRun*>(GetWindowUserData(dialog));
-}
 
 void check(HWND dialog, int style) {
   CheckRadioButton(dialog, ARROW_CHOICE_FIRST, ARROW_CHOICE_LAST, ARROW_CHOICE_FIRST + style);
@@ -84,22 +81,19 @@ void accept(HWND dialog, ArrowDialogRun& run) {
 StyleChange runArrowStyleDialog(HWND owner, EditingState& state) {
   ArrowDialogRun run;
   run.state = &state;
-  if (DialogBoxParam(nullptr, "ARRHEADS", owner, ARROWSTYLEDLGPROC,
-                     reinterpret_cast<LPARAM>(&run)) != 1)
+  if (runStyleDialog("ARRHEADS", owner, ARROWSTYLEDLGPROC, run) != 1)
     return {};
   return run.change;
 }
 
 BOOL CALLBACK ARROWSTYLEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  ArrowDialogRun* run = dialogRun<ArrowDialogRun>(dialog, message, lParam);
   if (message == WM_INITDIALOG) {
-    auto* run = reinterpret_cast<ArrowDialogRun*>(lParam);
-    SetWindowUserData(dialog, lParam);
-    if (run && run->state)
+    if (run)
       initDialog(dialog, *run);
     return TRUE;
   }
-  ArrowDialogRun* run = runOf(dialog);
-  if (!run || !run->state)
+  if (!run)
     return FALSE;
   switch (message) {
   case WM_PAINT:

@@ -1,6 +1,7 @@
 #include "dialogs/fill_dialog.h"
 
 #include "dialogs/colour_bars.h"
+#include "dialogs/dialog_run.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/fill_box_template.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int16_t NO_CHOICE_INDEX = 19;
 // The one id between the choices that names no control.
 constexpr int FILL_UNUSED_ID = FILL_SOLID + 1;
-
-FillDialogRun* runOf(HWND dialog) {
-  return reinterpret_cast<FillDialogRun*>(GetWindowUserData(dialog));
-}
 
 // The radio button of a style and index; outside the choices when none fits.
 int choiceOf(int style, int index) {
@@ -135,21 +132,19 @@ void accept(HWND dialog, FillDialogRun& run) {
 StyleChange runFillDialog(HWND owner, EditingState& state) {
   FillDialogRun run;
   run.state = &state;
-  if (DialogBoxParam(nullptr, "FillBox", owner, FILLDLGPROC, reinterpret_cast<LPARAM>(&run)) != 1)
+  if (runStyleDialog("FillBox", owner, FILLDLGPROC, run) != 1)
     return {};
   return run.change;
 }
 
 BOOL CALLBACK FILLDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  FillDialogRun* run = dialogRun<FillDialogRun>(dialog, message, lParam);
   if (message == WM_INITDIALOG) {
-    auto* run = reinterpret_cast<FillDialogRun*>(lParam);
-    SetWindowUserData(dialog, lParam);
-    if (run && run->state)
+    if (run)
       initDialog(dialog, *run);
     return TRUE;
   }
-  FillDialogRun* run = runOf(dialog);
-  if (!run || !run->state)
+  if (!run)
     return FALSE;
   switch (message) {
   case WM_PAINT:

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "dialogs/colour_bars.h"
+#include "dialogs/dialog_run.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "resources/line_box_template.h"
@@ -24,10 +25,6 @@ constexpr int16_t NO_STYLE = 7;
 // The field takes two characters; a longer width (from a drawing file) is read
 // whole, so that it is refused rather than cut to its first digits.
 constexpr int WIDTH_TEXT_MAX = 2;
-
-LineDialogRun* runOf(HWND dialog) {
-  return reinterpret_cast<LineDialogRun*>(GetWindowUserData(dialog));
-}
 
 // The field as a decimal number: a leading minus counts, a text that is no
 // number gives 0.
@@ -114,21 +111,19 @@ void accept(HWND dialog, LineDialogRun& run) {
 StyleChange runLineStyleDialog(HWND owner, EditingState& state) {
   LineDialogRun run;
   run.state = &state;
-  if (DialogBoxParam(nullptr, "LineBox", owner, LINEDLGPROC, reinterpret_cast<LPARAM>(&run)) != 1)
+  if (runStyleDialog("LineBox", owner, LINEDLGPROC, run) != 1)
     return {};
   return run.change;
 }
 
 BOOL CALLBACK LINEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  LineDialogRun* run = dialogRun<LineDialogRun>(dialog, message, lParam);
   if (message == WM_INITDIALOG) {
-    auto* run = reinterpret_cast<LineDialogRun*>(lParam);
-    SetWindowUserData(dialog, lParam);
-    if (run && run->state)
+    if (run)
       initDialog(dialog, *run);
     return TRUE;
   }
-  LineDialogRun* run = runOf(dialog);
-  if (!run || !run->state)
+  if (!run)
     return FALSE;
   switch (message) {
   case WM_PAINT:
