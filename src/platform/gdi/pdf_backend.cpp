@@ -253,13 +253,21 @@ void PdfBackend::drawPath(const VectorPath& path, const VectorFill& fill,
     op += " scn\n";
     setFill(op);
   }
-  if (stroke.on)
-    setStroke(stroke);
+  // A dash style with opaque gaps: a solid stroke in the gap colour under the dashes.
+  const VectorStroke first =
+      stroke.opaqueGaps ? VectorStroke{true, stroke.gapColor, 1, PS_SOLID} : stroke;
+  if (first.on)
+    setStroke(first);
   appendPath(content_, path);
   if (fill.kind != VectorFill::None)
-    content_ += stroke.on ? (evenOdd ? "B*\n" : "B\n") : (evenOdd ? "f*\n" : "f\n");
+    content_ += first.on ? (evenOdd ? "B*\n" : "B\n") : (evenOdd ? "f*\n" : "f\n");
   else
-    content_ += stroke.on ? "S\n" : "n\n";
+    content_ += first.on ? "S\n" : "n\n";
+  if (stroke.opaqueGaps) {
+    setStroke(stroke);
+    appendPath(content_, path);
+    content_ += "S\n";
+  }
   endClip(clip);
 }
 

@@ -4,6 +4,7 @@
 // <text> in the installed family the font mapper chose, placed as on the screen.
 #include <QBuffer>
 #include <QImage>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -97,6 +98,48 @@ void appendPathData(std::string& out, const VectorPath& path) {
   }
 }
 
+// The pixels of `bits` (bit y * 8 + x) as rectangles: runs in a row, each grown
+// down over the rows that repeat it.
+void appendMaskPath(std::string& out, uint64_t bits) {
+  auto row = [&](int y) { return static_cast<unsigned>((bits >> (8 * y)) & 0xFF); };
+  auto pixel = [&](int x, int y) { return (row(y) >> x) & 1; };
+  uint64_t done = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8;) {
+      if (!pixel(x, y) || (done >> (8 * y + x)) & 1) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < 8 && pixel(end, y))
+        ++end;
+      const unsigned run = ((1u << end) - 1) & ~((1u << x) - 1);
+      // Down while the next row has the same run, bounded on both sides.
+      auto sameRun = [&](int r) {
+        const unsigned bounded =
+            ((1u << std::min(end + 1, 8)) - 1) & ~((1u << std::max(x - 1, 0)) - 1);
+        return (row(r) & bounded) == run;
+      };
+      int bottom = y + 1;
+      while (bottom < 8 && sameRun(bottom))
+        ++bottom;
+      for (int r = y; r < bottom; ++r)
+        done |= uint64_t{run} << (8 * r);
+      out += 'M';
+      appendInt(out, x);
+      out += ' ';
+      appendInt(out, y);
+      out += 'h';
+      appendInt(out, end - x);
+      out += 'v';
+      appendInt(out, bottom - y);
+      out += "h-";
+      appendInt(out, end - x);
+      out += 'z';
+      x = end;
+    }
+}
+
 // Text for XML content and attributes; characters XML cannot hold are left out.
 void appendEscaped(std::string& out, const QString& text) {
   const QByteArray utf8 = text.toUtf8();
@@ -175,12 +218,9 @@ void SvgBackend::appendClip(std::string& declarations, const RECT* clip) {
   declarations += ')';
 }
 
-void SvgBackend::drawPath(const VectorPath& path, const VectorFill& fill,
-                          const VectorStroke& stroke, bool, const RECT* clip) {
-  if (path.empty() || finished_)
-    return;
-  std::string& d = scratch_;
-  d.clear();
+std::string SvgBackend::declarations(const VectorFill& fill, const VectorStroke& stroke,
+                                     const RECT* clip) {
+  std::string d;
   if (fill.kind == VectorFill::Solid) {
     d += "fill:";
     appendColor(d, fill.color);
@@ -204,16 +244,80 @@ void SvgBackend::drawPath(const VectorPath& path, const VectorFill& fill,
     }
   }
   appendClip(d, clip);
+  return d;
+}
+
+namespace {
+
+// A stroke through points only, with no fill: one that may carry on another.
+bool openPolyline(const VectorPath& path, const VectorFill& fill, const VectorStroke& stroke) {
+  if (fill.kind != VectorFill::None || !stroke.on || path.ops.size() < 2 ||
+      path.ops[0] != VectorPath::Move)
+    return false;
+  for (size_t i = 1; i < path.ops.size(); ++i)
+    if (path.ops[i] != VectorPath::Line)
+      return false;
+  return true;
+}
+
+} // namespace
+
+void SvgBackend::drawPath(const VectorPath& path, const VectorFill& fill,
+                          const VectorStroke& stroke, bool, const RECT* clip) {
+  if (path.empty() || finished_)
+    return;
+  // A dash style with opaque gaps: a solid stroke in the gap colour, the dashes on it.
+  int under = -1, over;
+  if (stroke.opaqueGaps) {
+    under = classFor(declarations(fill, {true, stroke.gapColor, 1, PS_SOLID}, clip));
+    over = classFor(declarations({}, stroke, clip));
+  } else {
+    over = classFor(declarations(fill, stroke, clip));
+  }
+  if (openPolyline(path, fill, stroke)) {
+    // Lines drawn one after another from where the last one ended (LineTo after
+    // LineTo) become one path.
+    if (pending_.active && pending_.under == under && pending_.over == over &&
+        std::lround(pending_.path.xy[pending_.path.xy.size() - 2] * 100) ==
+            std::lround(path.xy[0] * 100) &&
+        std::lround(pending_.path.xy.back() * 100) == std::lround(path.xy[1] * 100)) {
+      for (size_t i = 1; i < path.ops.size(); ++i)
+        pending_.path.lineTo(path.xy[2 * i], path.xy[2 * i + 1]);
+      return;
+    }
+    flush();
+    pending_.active = true;
+    pending_.under = under, pending_.over = over;
+    pending_.path = path;
+    return;
+  }
+  flush();
+  if (under >= 0)
+    writePath(under, path);
+  writePath(over, path);
+}
+
+void SvgBackend::writePath(int styleClass, const VectorPath& path) {
   body_ += "<path class=\"c";
-  appendInt(body_, classFor(d));
+  appendInt(body_, styleClass);
   body_ += "\" d=\"";
   appendPathData(body_, path);
   body_ += "\"/>\n";
 }
 
+void SvgBackend::flush() {
+  if (!pending_.active)
+    return;
+  pending_.active = false;
+  if (pending_.under >= 0)
+    writePath(pending_.under, pending_.path);
+  writePath(pending_.over, pending_.path);
+}
+
 void SvgBackend::drawText(const TextRun& run, const DrawStyle& style, const RECT* clip) {
   if (finished_)
     return;
+  flush();
   // Centre space: the cell's top-left corner lies half a pixel up and left.
   const double x = run.origin.x - 0.5, y = run.origin.y - 0.5;
   std::string turn;
@@ -283,6 +387,7 @@ void SvgBackend::drawText(const TextRun& run, const DrawStyle& style, const RECT
 void SvgBackend::drawImage(POINT at, const QImage& image, const RECT* clip) {
   if (finished_)
     return;
+  flush();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
@@ -317,8 +422,7 @@ std::string SvgBackend::document() const {
   appendInt(out, width_);
   out += ' ';
   appendInt(out, height_);
-  out += "\" xml:space=\"preserve\">\n<title>Quillora picture</title>\n<style>\n"
-         "path{fill:none;stroke-linecap:round;stroke-linejoin:round;fill-rule:evenodd}\n";
+  out += "\" xml:space=\"preserve\">\n<title>Quillora picture</title>\n<style>\n";
   for (size_t i = 0; i < classOrder_.size(); ++i) {
     out += ".c";
     appendInt(out, static_cast<long>(i));
@@ -327,48 +431,56 @@ std::string SvgBackend::document() const {
     out += "}\n";
   }
   out += "</style>\n<defs>\n";
+  // Each tile: a square of its commonest colour (unless some pixels stay clear)
+  // and every other colour through the mask of its pixels, a path shared by all
+  // tiles with that mask (a hatch or a pattern in any colours).
+  std::map<uint64_t, int> masks;
+  std::string tilesText;
   for (size_t i = 0; i < tiles().size(); ++i) {
     const VectorTile& tile = tiles()[i];
-    // The tile's pixels lie on device pixels: half a pixel back from centre space.
-    out += "<pattern id=\"p";
-    appendInt(out, static_cast<long>(i));
-    out += "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\" "
-           "shape-rendering=\"crispEdges\" x=\"";
-    appendNumber(out, tile.originX - 0.5);
-    out += "\" y=\"";
-    appendNumber(out, tile.originY - 0.5);
-    out += "\">";
-    // One path per colour, a rectangle per run of its pixels in a row.
-    std::map<uint32_t, std::string> runs;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8;) {
-        const uint32_t pixel = tile.pixels[y * 8 + x];
-        int end = x + 1;
-        while (end < 8 && tile.pixels[y * 8 + end] == pixel)
-          ++end;
-        if (pixel != VectorTile::kClear) {
-          std::string& d = runs[pixel];
-          d += 'M';
-          appendInt(d, x);
-          d += ' ';
-          appendInt(d, y);
-          d += 'h';
-          appendInt(d, end - x);
-          d += "v1h-";
-          appendInt(d, end - x);
-          d += 'z';
-        }
-        x = end;
-      }
-    for (const auto& [pixel, d] : runs) {
-      out += "<path style=\"fill:";
-      appendHex(out, pixel);
-      out += "\" d=\"";
-      out += d;
-      out += "\"/>";
+    std::map<uint32_t, uint64_t> colours; // colour -> its pixels, bit y * 8 + x
+    for (int p = 0; p < 64; ++p)
+      colours[tile.pixels[p]] |= uint64_t{1} << p;
+    uint32_t square = VectorTile::kClear;
+    if (!colours.count(VectorTile::kClear)) {
+      int most = -1;
+      for (const auto& [colour, bits] : colours)
+        if (std::popcount(bits) > most)
+          most = std::popcount(bits), square = colour;
     }
-    out += "</pattern>\n";
+    // The tile's pixels lie on device pixels: half a pixel back from centre space.
+    tilesText += "<pattern id=\"p";
+    appendInt(tilesText, static_cast<long>(i));
+    tilesText += "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\" x=\"";
+    appendNumber(tilesText, tile.originX - 0.5);
+    tilesText += "\" y=\"";
+    appendNumber(tilesText, tile.originY - 0.5);
+    tilesText += "\">";
+    if (square != VectorTile::kClear) {
+      tilesText += "<rect width=\"8\" height=\"8\" fill=\"";
+      appendHex(tilesText, square);
+      tilesText += "\"/>";
+    }
+    for (const auto& [colour, bits] : colours) {
+      if (colour == square || colour == VectorTile::kClear)
+        continue;
+      auto [mask, added] = masks.try_emplace(bits, static_cast<int>(masks.size()));
+      if (added) {
+        out += "<path id=\"m";
+        appendInt(out, mask->second);
+        out += "\" shape-rendering=\"crispEdges\" d=\"";
+        appendMaskPath(out, bits);
+        out += "\"/>\n";
+      }
+      tilesText += "<use xlink:href=\"#m";
+      appendInt(tilesText, mask->second);
+      tilesText += "\" fill=\"";
+      appendHex(tilesText, colour);
+      tilesText += "\"/>";
+    }
+    tilesText += "</pattern>\n";
   }
+  out += tilesText;
   for (size_t i = 0; i < clipOrder_.size(); ++i) {
     const auto& c = clipOrder_[i];
     out += "<clipPath id=\"k";
@@ -383,7 +495,8 @@ std::string SvgBackend::document() const {
     appendInt(out, std::max<long>(0, long{c[3]} - c[1]));
     out += "\"/></clipPath>\n";
   }
-  out += "</defs>\n<g transform=\"translate(.5 .5)\">\n";
+  out += "</defs>\n<g transform=\"translate(.5 .5)\" style=\"fill:none;stroke-linecap:round;"
+         "stroke-linejoin:round;fill-rule:evenodd\">\n";
   out += body_;
   out += "</g>\n</svg>\n";
   return out;
@@ -392,6 +505,7 @@ std::string SvgBackend::document() const {
 bool SvgBackend::finish() {
   if (finished_)
     return ok_;
+  flush();
   finished_ = true;
   ok_ = writer_ ? writer_(document()) : true;
   body_.clear();

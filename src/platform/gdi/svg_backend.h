@@ -29,11 +29,22 @@ protected:
   void drawImage(POINT at, const QImage& image, const RECT* clip) override;
 
 private:
+  // Lines that may yet go on, written when anything else comes.
+  struct Pending {
+    bool active = false;
+    int under = -1, over = -1; // style classes
+    VectorPath path;
+  };
+
+  std::string declarations(const VectorFill& fill, const VectorStroke& stroke, const RECT* clip);
   int classFor(const std::string& declarations);
+  void writePath(int styleClass, const VectorPath& path);
+  void flush();
   void appendClip(std::string& declarations, const RECT* clip);
 
   Writer writer_;
-  std::string body_, scratch_;
+  Pending pending_;
+  std::string body_;
   std::map<std::string, int> classes_;
   std::vector<const std::string*> classOrder_;
   std::map<std::array<LONG, 4>, int> clips_;

@@ -207,13 +207,12 @@ void VectorBackend::figure(const VectorPath& outline, const VectorPath& nullPenF
       drawPath(nullPenFill, fill, {}, true, clip);
     return;
   }
-  const VectorStroke stroke{true, ropColor(style.rop2, style.pen.color), style.pen.width,
-                            style.pen.style};
-  if (stroke.penStyle != PS_SOLID && style.pen.isStyled() && style.bkMode == OPAQUE) {
+  VectorStroke stroke{true, ropColor(style.rop2, style.pen.color), style.pen.width,
+                      style.pen.style};
+  if (style.pen.isStyled() && style.bkMode == OPAQUE) {
     // The gaps of a dash style take the background colour, as on the screen.
-    drawPath(outline, fill, {true, style.bkColor & 0xFFFFFF, 1, PS_SOLID}, true, clip);
-    drawPath(outline, {}, stroke, true, clip);
-    return;
+    stroke.opaqueGaps = true;
+    stroke.gapColor = style.bkColor & 0xFFFFFF;
   }
   drawPath(outline, fill, stroke, true, clip);
 }

@@ -47,6 +47,9 @@ struct VectorStroke {
   COLORREF color = 0;
   int width = 1;
   int penStyle = PS_SOLID; // a dash style strokes one pixel wide with flat ends
+  // A dash style's gaps in this colour (an opaque background), stroked first.
+  bool opaqueGaps = false;
+  COLORREF gapColor = 0;
 };
 
 // An 8 x 8 tile in device orientation, its top-left pixel on device pixel
