@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-wine fonts-urw-base35 fonts-dejavu-core fontconfig
   zlib1g-dev libfontconfig-dev
-  librsvg2-bin poppler-utils hyperfine xvfb xauth
+  librsvg2-bin poppler-utils qpdf hyperfine xvfb xauth
   desktop-file-utils libxml2-utils shared-mime-info
 )
 

@@ -242,6 +242,33 @@ void PdfBackend::drawPath(const VectorPath& path, const VectorFill& fill,
                           const VectorStroke& stroke, bool evenOdd, const RECT* clip) {
   if (path.empty() || finished_)
     return;
+  if (!clip && continuesLines(path, fill, stroke)) {
+    // Lines drawn one after another from where the last one ended (LineTo after
+    // LineTo) become one path, stroked once.
+    const double x = path.xy[0], y = path.xy[1];
+    const bool same = pending_.active && pending_.stroke.color == stroke.color &&
+                      pending_.stroke.width == stroke.width &&
+                      pending_.stroke.penStyle == stroke.penStyle &&
+                      pending_.stroke.opaqueGaps == stroke.opaqueGaps &&
+                      pending_.stroke.gapColor == stroke.gapColor &&
+                      std::lround(pending_.endX * 100) == std::lround(x * 100) &&
+                      std::lround(pending_.endY * 100) == std::lround(y * 100);
+    if (!same) {
+      flush();
+      pending_.active = true;
+      pending_.stroke = stroke;
+      pending_.path.clear();
+      appendPair(pending_.path, x, y);
+      pending_.path += " m\n";
+    }
+    for (size_t i = 2; i < path.xy.size(); i += 2) {
+      appendPair(pending_.path, path.xy[i], path.xy[i + 1]);
+      pending_.path += " l\n";
+    }
+    pending_.endX = path.xy[path.xy.size() - 2], pending_.endY = path.xy.back();
+    return;
+  }
+  flush();
   beginClip(clip);
   if (fill.kind == VectorFill::Solid) {
     scratch_.clear();
@@ -271,6 +298,20 @@ void PdfBackend::drawPath(const VectorPath& path, const VectorFill& fill,
   endClip(clip);
 }
 
+void PdfBackend::flush() {
+  if (!pending_.active)
+    return;
+  pending_.active = false;
+  if (pending_.stroke.opaqueGaps) {
+    setStroke({true, pending_.stroke.gapColor, 1, PS_SOLID});
+    content_ += pending_.path;
+    content_ += "S\n";
+  }
+  setStroke(pending_.stroke);
+  content_ += pending_.path;
+  content_ += "S\n";
+}
+
 int PdfBackend::fontFor(const QFont& font) {
   const std::string name = standardFont(font);
   auto [it, added] = fontIds_.try_emplace(name, static_cast<int>(fonts_.size()));
@@ -282,6 +323,7 @@ int PdfBackend::fontFor(const QFont& font) {
 void PdfBackend::drawText(const TextRun& run, const DrawStyle& style, const RECT* clip) {
   if (finished_)
     return;
+  flush();
   beginClip(clip);
   const double a = run.angleDegrees * std::numbers::pi / 180;
   const double c = std::cos(a), s = std::sin(a);
@@ -346,6 +388,7 @@ void PdfBackend::drawText(const TextRun& run, const DrawStyle& style, const RECT
 void PdfBackend::drawImage(POINT at, const QImage& image, const RECT* clip) {
   if (finished_ || image.isNull())
     return;
+  flush();
   std::string rgb;
   rgb.reserve(size_t(image.width()) * image.height() * 3);
   for (int y = 0; y < image.height(); ++y) {
@@ -498,6 +541,7 @@ std::string PdfBackend::document() const {
 bool PdfBackend::finish() {
   if (finished_)
     return ok_;
+  flush();
   finished_ = true;
   const std::string file = document();
   ok_ = !file.empty() && (writer_ ? writer_(file) : true);

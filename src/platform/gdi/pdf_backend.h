@@ -40,6 +40,15 @@ private:
     std::string deflated;
   };
 
+  // Lines that may yet go on, stroked when anything else comes.
+  struct Pending {
+    bool active = false;
+    VectorStroke stroke;
+    std::string path;
+    double endX = 0, endY = 0;
+  };
+
+  void flush();
   void setFill(const std::string& op);
   void setStroke(const VectorStroke& stroke);
   void beginClip(const RECT* clip);
@@ -50,6 +59,7 @@ private:
   Writer writer_;
   std::string content_, scratch_;
   GraphicsState state_, savedState_;
+  Pending pending_;
   std::vector<std::string> fonts_; // base font names, by resource number
   std::map<std::string, int> fontIds_;
   std::vector<Image> images_;

@@ -247,21 +247,6 @@ std::string SvgBackend::declarations(const VectorFill& fill, const VectorStroke&
   return d;
 }
 
-namespace {
-
-// A stroke through points only, with no fill: one that may carry on another.
-bool openPolyline(const VectorPath& path, const VectorFill& fill, const VectorStroke& stroke) {
-  if (fill.kind != VectorFill::None || !stroke.on || path.ops.size() < 2 ||
-      path.ops[0] != VectorPath::Move)
-    return false;
-  for (size_t i = 1; i < path.ops.size(); ++i)
-    if (path.ops[i] != VectorPath::Line)
-      return false;
-  return true;
-}
-
-} // namespace
-
 void SvgBackend::drawPath(const VectorPath& path, const VectorFill& fill,
                           const VectorStroke& stroke, bool, const RECT* clip) {
   if (path.empty() || finished_)
@@ -274,7 +259,7 @@ void SvgBackend::drawPath(const VectorPath& path, const VectorFill& fill,
   } else {
     over = classFor(declarations(fill, stroke, clip));
   }
-  if (openPolyline(path, fill, stroke)) {
+  if (continuesLines(path, fill, stroke)) {
     // Lines drawn one after another from where the last one ended (LineTo after
     // LineTo) become one path.
     if (pending_.active && pending_.under == under && pending_.over == over &&

@@ -91,6 +91,16 @@ void appendNumber(std::string& out, double v) {
     out += static_cast<char>('0' + fraction % 10);
 }
 
+bool continuesLines(const VectorPath& path, const VectorFill& fill, const VectorStroke& stroke) {
+  if (fill.kind != VectorFill::None || !stroke.on || path.ops.size() < 2 ||
+      path.ops[0] != VectorPath::Move)
+    return false;
+  for (size_t i = 1; i < path.ops.size(); ++i)
+    if (path.ops[i] != VectorPath::Line)
+      return false;
+  return true;
+}
+
 VectorPath polylineShape(const POINT* points, int count, bool closed) {
   VectorPath path;
   path.ops.reserve(count + 1);

@@ -114,6 +114,10 @@ private:
 void appendNumber(std::string& out, double v);
 void appendInt(std::string& out, long v);
 
+// A stroke through points only, with no fill: one that lines drawn end to end
+// (LineTo after LineTo) may carry on.
+bool continuesLines(const VectorPath& path, const VectorFill& fill, const VectorStroke& stroke);
+
 // The shapes in centre space.
 VectorPath polylineShape(const POINT* points, int count, bool closed);
 VectorPath rectangleShape(RECT box);
