@@ -441,9 +441,21 @@ std::string PdfBackend::document() const {
     out += data;
     out += "\nendstream\nendobj\n";
   };
-  // Objects 1 to 4, then the fonts, the patterns and the images in their order.
+  // Each tile's masks, shared by all tiles with the same pixels in some colour.
+  std::map<uint64_t, long> maskIds;
+  std::vector<uint64_t> masks;
+  std::vector<TileLayout> layouts;
+  layouts.reserve(tiles().size());
+  for (const VectorTile& tile : tiles()) {
+    layouts.push_back(layoutOf(tile));
+    for (const auto& layer : layouts.back().layers)
+      if (maskIds.try_emplace(layer.second, static_cast<long>(masks.size())).second)
+        masks.push_back(layer.second);
+  }
+  // Objects 1 to 4, then the fonts, patterns, masks and images in their order.
   const long firstFont = 5, firstPattern = firstFont + static_cast<long>(fonts_.size());
-  const long firstImage = firstPattern + static_cast<long>(tiles().size());
+  const long firstMask = firstPattern + static_cast<long>(tiles().size());
+  const long firstImage = firstMask + static_cast<long>(masks.size());
   out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   begin();
   out += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
@@ -487,31 +499,41 @@ std::string PdfBackend::document() const {
   for (const VectorTile& tile : tiles()) {
     // Pattern space is the tile's pixels, y down, its top-left on the brush origin.
     std::string dictionary = " /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 "
-                             "/BBox [0 0 8 8] /XStep 8 /YStep 8 /Resources << >> /Matrix [";
+                             "/BBox [0 0 8 8] /XStep 8 /YStep 8 /Matrix [";
     appendNumber(dictionary, s);
     dictionary += " 0 0 ";
     appendNumber(dictionary, -s);
     dictionary += ' ';
     appendPair(dictionary, tile.originX * s, heightPt_ - tile.originY * s);
     dictionary += ']';
-    std::map<uint32_t, std::string> runs;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8;) {
-        const uint32_t pixel = tile.pixels[y * 8 + x];
-        int end = x + 1;
-        while (end < 8 && tile.pixels[y * 8 + end] == pixel)
-          ++end;
-        if (pixel != VectorTile::kClear)
-          appendRect(runs[pixel], x, y, end - x, 1);
-        x = end;
-      }
+    // A mask is a form painting its pixels in the colour the tile sets before it.
+    const TileLayout& layout = layouts[&tile - tiles().data()];
+    dictionary += " /Resources << /XObject <<";
     std::string data;
-    for (const auto& [pixel, rects] : runs) {
-      appendRgb(data, RGB(pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF), " rg\n");
-      data += rects;
-      data += "f\n";
+    if (layout.square != VectorTile::kClear) {
+      appendRgb(data, RGB(layout.square >> 16, (layout.square >> 8) & 0xFF, layout.square & 0xFF),
+                " rg 0 0 8 8 re f\n");
     }
+    for (const auto& [colour, bits] : layout.layers) {
+      const long mask = maskIds[bits];
+      dictionary += " /M";
+      appendInt(dictionary, mask);
+      dictionary += ' ';
+      appendInt(dictionary, firstMask + mask);
+      dictionary += " 0 R";
+      appendRgb(data, RGB(colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF), " rg /M");
+      appendInt(data, mask);
+      data += " Do\n";
+    }
+    dictionary += " >> >>";
     streamObject(dictionary, data);
+  }
+  for (uint64_t bits : masks) {
+    std::string data;
+    for (const TileRect& r : tileRects(bits))
+      appendRect(data, r.x, r.y, r.width, r.height);
+    data += "f\n";
+    streamObject(" /Type /XObject /Subtype /Form /BBox [0 0 8 8]", data);
   }
   for (const Image& image : images_) {
     std::string dictionary = " /Type /XObject /Subtype /Image /Width ";

@@ -4,7 +4,6 @@
 // <text> in the installed family the font mapper chose, placed as on the screen.
 #include <QBuffer>
 #include <QImage>
-#include <bit>
 #include <cmath>
 #include <map>
 
@@ -98,46 +97,20 @@ void appendPathData(std::string& out, const VectorPath& path) {
   }
 }
 
-// The pixels of `bits` (bit y * 8 + x) as rectangles: runs in a row, each grown
-// down over the rows that repeat it.
 void appendMaskPath(std::string& out, uint64_t bits) {
-  auto row = [&](int y) { return static_cast<unsigned>((bits >> (8 * y)) & 0xFF); };
-  auto pixel = [&](int x, int y) { return (row(y) >> x) & 1; };
-  uint64_t done = 0;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8;) {
-      if (!pixel(x, y) || (done >> (8 * y + x)) & 1) {
-        ++x;
-        continue;
-      }
-      int end = x + 1;
-      while (end < 8 && pixel(end, y))
-        ++end;
-      const unsigned run = ((1u << end) - 1) & ~((1u << x) - 1);
-      // Down while the next row has the same run, bounded on both sides.
-      auto sameRun = [&](int r) {
-        const unsigned bounded =
-            ((1u << std::min(end + 1, 8)) - 1) & ~((1u << std::max(x - 1, 0)) - 1);
-        return (row(r) & bounded) == run;
-      };
-      int bottom = y + 1;
-      while (bottom < 8 && sameRun(bottom))
-        ++bottom;
-      for (int r = y; r < bottom; ++r)
-        done |= uint64_t{run} << (8 * r);
-      out += 'M';
-      appendInt(out, x);
-      out += ' ';
-      appendInt(out, y);
-      out += 'h';
-      appendInt(out, end - x);
-      out += 'v';
-      appendInt(out, bottom - y);
-      out += "h-";
-      appendInt(out, end - x);
-      out += 'z';
-      x = end;
-    }
+  for (const TileRect& r : tileRects(bits)) {
+    out += 'M';
+    appendInt(out, r.x);
+    out += ' ';
+    appendInt(out, r.y);
+    out += 'h';
+    appendInt(out, r.width);
+    out += 'v';
+    appendInt(out, r.height);
+    out += "h-";
+    appendInt(out, r.width);
+    out += 'z';
+  }
 }
 
 // Text for XML content and attributes; characters XML cannot hold are left out.
@@ -416,23 +389,12 @@ std::string SvgBackend::document() const {
     out += "}\n";
   }
   out += "</style>\n<defs>\n";
-  // Each tile: a square of its commonest colour (unless some pixels stay clear)
-  // and every other colour through the mask of its pixels, a path shared by all
-  // tiles with that mask (a hatch or a pattern in any colours).
+  // Masks are paths shared by all tiles with those pixels in some colour.
   std::map<uint64_t, int> masks;
   std::string tilesText;
   for (size_t i = 0; i < tiles().size(); ++i) {
     const VectorTile& tile = tiles()[i];
-    std::map<uint32_t, uint64_t> colours; // colour -> its pixels, bit y * 8 + x
-    for (int p = 0; p < 64; ++p)
-      colours[tile.pixels[p]] |= uint64_t{1} << p;
-    uint32_t square = VectorTile::kClear;
-    if (!colours.count(VectorTile::kClear)) {
-      int most = -1;
-      for (const auto& [colour, bits] : colours)
-        if (std::popcount(bits) > most)
-          most = std::popcount(bits), square = colour;
-    }
+    const TileLayout layout = layoutOf(tile);
     // The tile's pixels lie on device pixels: half a pixel back from centre space.
     tilesText += "<pattern id=\"p";
     appendInt(tilesText, static_cast<long>(i));
@@ -441,14 +403,12 @@ std::string SvgBackend::document() const {
     tilesText += "\" y=\"";
     appendNumber(tilesText, tile.originY - 0.5);
     tilesText += "\">";
-    if (square != VectorTile::kClear) {
+    if (layout.square != VectorTile::kClear) {
       tilesText += "<rect width=\"8\" height=\"8\" fill=\"";
-      appendHex(tilesText, square);
+      appendHex(tilesText, layout.square);
       tilesText += "\"/>";
     }
-    for (const auto& [colour, bits] : colours) {
-      if (colour == square || colour == VectorTile::kClear)
-        continue;
+    for (const auto& [colour, bits] : layout.layers) {
       auto [mask, added] = masks.try_emplace(bits, static_cast<int>(masks.size()));
       if (added) {
         out += "<path id=\"m";

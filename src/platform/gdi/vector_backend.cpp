@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -156,6 +157,52 @@ VectorPath arcShape(ArcKind kind, RECT b, POINT start, POINT end) {
   if (kind != ArcKind::Arc)
     path.close();
   return path;
+}
+
+TileLayout layoutOf(const VectorTile& tile) {
+  std::map<uint32_t, uint64_t> colours;
+  for (int p = 0; p < 64; ++p)
+    colours[tile.pixels[p]] |= uint64_t{1} << p;
+  TileLayout layout;
+  if (!colours.count(VectorTile::kClear)) {
+    int most = -1;
+    for (const auto& [colour, bits] : colours)
+      if (std::popcount(bits) > most)
+        most = std::popcount(bits), layout.square = colour;
+  }
+  for (const auto& [colour, bits] : colours)
+    if (colour != layout.square && colour != VectorTile::kClear)
+      layout.layers.emplace_back(colour, bits);
+  return layout;
+}
+
+std::vector<TileRect> tileRects(uint64_t bits) {
+  auto row = [&](int y) { return static_cast<unsigned>((bits >> (8 * y)) & 0xFF); };
+  auto pixel = [&](int x, int y) { return (row(y) >> x) & 1; };
+  std::vector<TileRect> rects;
+  uint64_t done = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8;) {
+      if (!pixel(x, y) || (done >> (8 * y + x)) & 1) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < 8 && pixel(end, y))
+        ++end;
+      const unsigned run = ((1u << end) - 1) & ~((1u << x) - 1);
+      // The same run in a lower row, with clear pixels (or the edge) beside it.
+      const unsigned bounded =
+          ((1u << std::min(end + 1, 8)) - 1) & ~((1u << std::max(x - 1, 0)) - 1);
+      int bottom = y + 1;
+      while (bottom < 8 && (row(bottom) & bounded) == run)
+        ++bottom;
+      for (int r = y; r < bottom; ++r)
+        done |= uint64_t{run} << (8 * r);
+      rects.push_back({x, y, end - x, bottom - y});
+      x = end;
+    }
+  return rects;
 }
 
 const RECT* VectorBackend::clipOf(const DrawStyle& style) {

@@ -61,6 +61,22 @@ struct VectorTile {
   auto operator<=>(const VectorTile&) const = default;
 };
 
+// How a tile is painted: a square of its commonest colour (unless some pixels stay
+// clear), then each other colour through the mask of its pixels (bit y * 8 + x).
+// Hatches and patterns in any colours share their masks.
+struct TileLayout {
+  uint32_t square = VectorTile::kClear;
+  std::vector<std::pair<uint32_t, uint64_t>> layers;
+};
+TileLayout layoutOf(const VectorTile& tile);
+
+// The pixels of a mask as rectangles: runs in a row, each grown down over the rows
+// that repeat it exactly.
+struct TileRect {
+  int x, y, width, height;
+};
+std::vector<TileRect> tileRects(uint64_t bits);
+
 class VectorBackend : public DeviceBackend {
 public:
   VectorBackend(int width, int height, int dpi) : width_(width), height_(height), dpi_(dpi) {}
