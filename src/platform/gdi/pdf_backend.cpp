@@ -100,10 +100,10 @@ void appendLiteral(std::string& out, const std::string& bytes) {
 bool deflate(const std::string& in, std::string& out) {
   uLongf size = compressBound(in.size());
   out.resize(size);
-  // Level 3 keeps the stream within a few per cent of the default level's size at
-  // a fraction of its time.
+  // The fastest level: the page stream is mostly numbers, and the stronger levels
+  // save 2 % of the file for a third more of the export's time.
   if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                reinterpret_cast<const Bytef*>(in.data()), in.size(), 3) != Z_OK)
+                reinterpret_cast<const Bytef*>(in.data()), in.size(), 1) != Z_OK)
     return false;
   out.resize(size);
   return true;
