@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fonts-wine fonts-urw-base35 fonts-dejavu-core fontconfig
   zlib1g-dev libfontconfig-dev libcups2-dev
   cups-daemon cups-client
-  librsvg2-bin poppler-utils hyperfine xvfb xauth
+  librsvg2-bin poppler-utils qpdf hyperfine xvfb xauth
   desktop-file-utils libxml2-utils shared-mime-info
 )
 

@@ -124,17 +124,25 @@ TEST_F(PictureCommands, ExportWritesEachFormatAtDrawingSize) {
   EXPECT_GT(pdf.size(), 1000u);
 }
 
-// The PDF drawn by another renderer (poppler through cairo) at one pixel to the
-// point looks like the drawing rendered at 100 %: the same pixels apart from
-// anti-aliased edges and glyph shapes, with every hatch and pattern in its colours
-// and in device-pixel alignment. The fills' strip is checked on its own, where a
-// shifted or mis-coloured pattern would hide in the page's share.
-TEST_F(PictureCommands, ExportedPdfLooksLikeTheRender) {
-  if (std::system("pdftocairo -v >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "pdftocairo (poppler-utils) is not installed";
-  ASSERT_EQ(runExportCommand({path("sample.qlr"), path("out.pdf")}), EXIT_SUCCEEDED);
+// A document drawn by another renderer at one pixel to the unit looks like the
+// drawing rendered at 100 %: the same pixels apart from anti-aliased edges and
+// glyph shapes, with every hatch and pattern in its colours and in device-pixel
+// alignment. The fills' strip is checked on its own, where a shifted or
+// mis-coloured pattern would hide in the page's share.
+class DocumentPictures : public PictureCommands,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DocumentPictures, LookLikeTheRender) {
+  const std::string format = GetParam();
+  const std::string tool = format == "pdf" ? "pdftocairo" : "rsvg-convert";
+  if (std::system((tool + " -v >/dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << tool << " is not installed";
+  const std::string document = path(("out." + format).c_str());
+  ASSERT_EQ(runExportCommand({path("sample.qlr"), document}), EXIT_SUCCEEDED);
   const std::string command =
-      "pdftocairo -png -r 72 -singlefile '" + path("out.pdf") + "' '" + path("page") + "'";
+      format == "pdf"
+          ? "pdftocairo -png -r 72 -singlefile '" + document + "' '" + path("page") + "'"
+          : "rsvg-convert -o '" + path("page.png") + "' '" + document + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   ASSERT_EQ(runRenderCommand({path("sample.qlr"), path("render.png")}), EXIT_SUCCEEDED);
 
@@ -163,7 +171,17 @@ TEST_F(PictureCommands, ExportedPdfLooksLikeTheRender) {
   };
   EXPECT_LT(differing(6, 21), 0.01) << "the fills' strip";
   EXPECT_LT(differing(0, height), 0.04) << "the page";
+  if (const char* keep = std::getenv("QUILLORA_KEEP_PICTURES")) {
+    fs::copy_file(path("page.png"), fs::path(keep) / (format + "_page.png"),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(path("render.png"), fs::path(keep) / "render.png",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(document, fs::path(keep) / ("out." + format),
+                  fs::copy_options::overwrite_existing);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(PdfAndSvg, DocumentPictures, ::testing::Values("pdf", "svg"));
 
 TEST_F(PictureCommands, FailuresAndMisuse) {
   struct Row {

@@ -1,5 +1,6 @@
-// The vector device: GDI calls as QPainter shapes, for PDF (QPdfWriter), SVG
-// (QSvgGenerator) and printers (QPrinter). Figures follow the same outline paths as
+// The painter device: GDI calls as QPainter shapes, for printers (QPrinter) and
+// their preview. (SVG and PDF documents have devices of their own, see
+// vector_backend.h.) Figures follow the same outline paths as
 // the raster device, through the centres of the border pixels, so printed and
 // exported pictures match the screen. Raster operations other than copying cannot
 // combine with what a vector device holds: R2_NOP draws nothing, R2_BLACK, R2_WHITE

@@ -1,44 +1,38 @@
 // PDF and SVG documents as DCs, and the pictures a metafile gives as SVG and PNG.
-#include <QBuffer>
 #include <QFile>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "platform/gdi.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_mapper.h"
-#include "platform/gdi/painter_backend.h"
+#include "platform/gdi/pdf_backend.h"
 #include "platform/gdi/png_file.h"
 #include "platform/gdi/raster_surface.h"
+#include "platform/gdi/svg_backend.h"
 
 namespace {
 
-HDC painterDC(std::unique_ptr<QPainter> painter, int width, int height, int dpi,
-              std::function<bool()> finisher) {
+HDC documentDC(std::unique_ptr<gdi::DeviceBackend> backend) {
   auto* dc = new DeviceContext(DeviceContext::Kind::Painter);
-  dc->backend = std::make_unique<gdi::PainterBackend>(std::move(painter), nullptr, width, height,
-                                                      dpi, std::move(finisher));
+  dc->backend = std::move(backend);
   dc->reportsScreen = false;
   return dc;
 }
 
-// An SVG DC writing into `device` (a file or a buffer), which the finisher releases.
-HDC svgDC(std::unique_ptr<QIODevice> device, int width, int height,
-          std::function<bool()> afterwards) {
-  auto generator = std::make_shared<QSvgGenerator>();
-  generator->setOutputDevice(device.get());
-  generator->setSize(QSize(width, height));
-  generator->setViewBox(QRect(0, 0, width, height));
-  generator->setResolution(96);
-  generator->setTitle(QStringLiteral("Quillora picture"));
-  auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(generator.get()))
-    return nullptr;
-  std::shared_ptr<QIODevice> keep(std::move(device));
-  return painterDC(std::move(painter), width, height, 96, [generator, keep, afterwards] {
-    keep->close();
-    return afterwards ? afterwards() : true;
-  });
+// Writes the document to `path` when the DC is deleted; the file is opened now, so
+// that an unwritable path fails at once.
+std::function<bool(const std::string&)> fileWriter(const char* path, const char* caller) {
+  auto file = std::make_shared<QFile>(QString::fromUtf8(path));
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    gdi::setLastError((std::string(caller) + ": the file cannot be written").c_str());
+    return {};
+  }
+  return [file](const std::string& bytes) {
+    const bool ok = file->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                        static_cast<qint64>(bytes.size()) &&
+                    file->flush();
+    file->close();
+    return ok;
+  };
 }
 
 } // namespace
@@ -47,32 +41,21 @@ HDC createPdfDC(const char* path, int widthPt, int heightPt, int dotsPerInch) {
   if (!path || widthPt <= 0 || heightPt <= 0 || dotsPerInch <= 0)
     return nullptr;
   gdi::ensureGuiApplication();
-  auto writer = std::make_shared<QPdfWriter>(QString::fromUtf8(path));
-  writer->setResolution(dotsPerInch);
-  writer->setPageSize(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point));
-  writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer->setCreator(QStringLiteral("Quillora"));
-  auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(writer.get())) {
-    gdi::setLastError("createPdfDC: the file cannot be written");
+  auto writer = fileWriter(path, "createPdfDC");
+  if (!writer)
     return nullptr;
-  }
-  const int width = widthPt * dotsPerInch / 72, height = heightPt * dotsPerInch / 72;
-  const std::string file(path);
-  return painterDC(std::move(painter), width, height, dotsPerInch,
-                   [writer, file] { return QFile::exists(QString::fromStdString(file)); });
+  return documentDC(
+      std::make_unique<gdi::PdfBackend>(widthPt, heightPt, dotsPerInch, std::move(writer)));
 }
 
 HDC createSvgDC(const char* path, int widthPx, int heightPx) {
   if (!path || widthPx <= 0 || heightPx <= 0)
     return nullptr;
   gdi::ensureGuiApplication();
-  auto file = std::make_unique<QFile>(QString::fromUtf8(path));
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    gdi::setLastError("createSvgDC: the file cannot be written");
+  auto writer = fileWriter(path, "createSvgDC");
+  if (!writer)
     return nullptr;
-  }
-  return svgDC(std::move(file), widthPx, heightPx, {});
+  return documentDC(std::make_unique<gdi::SvgBackend>(widthPx, heightPx, std::move(writer)));
 }
 
 namespace {
@@ -91,11 +74,11 @@ bool playInto(HDC dc, HMETAFILE metaFile, int width, int height) {
 
 bool svgBytes(HMETAFILE metaFile, int width, int height, QByteArray* out) {
   gdi::ensureGuiApplication();
-  auto buffer = std::make_unique<QBuffer>(out);
-  buffer->open(QIODevice::WriteOnly);
-  HDC dc = svgDC(std::move(buffer), width, height, {});
-  if (!dc)
-    return false;
+  HDC dc = documentDC(
+      std::make_unique<gdi::SvgBackend>(width, height, [out](const std::string& document) {
+        *out = QByteArray(document.data(), static_cast<qsizetype>(document.size()));
+        return true;
+      }));
   const bool played = playInto(dc, metaFile, width, height);
   return DeleteDC(dc) && played;
 }
