@@ -35,7 +35,16 @@ struct Registered {
   std::string mime;
 };
 
+void freeAll(std::map<UINT, HGLOBAL>& blocks);
+
 struct State {
+  // The blocks still held when the program ends go with it.
+  ~State() {
+    freeAll(pending);
+    freeAll(owned);
+    freeAll(copies);
+  }
+
   std::vector<Registered> registered; // format kFirstRegistered + i
   bool open = false;
   bool emptied = false; // EmptyClipboard since opening: SetClipboardData allowed
