@@ -25,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int OBJECTS = 10000;
 
 bool startOnce() {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static char name[] = "print_bench";
   static char* argv[] = {name, nullptr};
   static bool started = startWindowSystem(1, argv);

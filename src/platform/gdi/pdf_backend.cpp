@@ -157,18 +157,19 @@ std::string fontBytes(const QString& text, const std::string& fontName) {
 
 } // namespace
 
-PdfBackend::PdfBackend(int widthPt, int heightPt, int dpi, Writer writer)
+PdfBackend::PdfBackend(int widthPt, int heightPt, int dpi, Writer writer, POINT origin)
     : VectorBackend(widthPt * dpi / 72, heightPt * dpi / 72, dpi), widthPt_(widthPt),
-      heightPt_(heightPt), writer_(std::move(writer)) {
+      heightPt_(heightPt), origin_(origin), writer_(std::move(writer)) {
   content_.reserve(1 << 20);
-  // Device units to points, y down, and half a unit into centre space.
+  // Device units to points, y down, from the device's origin on the page, and half a
+  // unit into centre space.
   const double s = 72.0 / dpi;
   content_ += "q ";
   appendNumber(content_, s);
   content_ += " 0 0 ";
   appendNumber(content_, -s);
   content_ += ' ';
-  appendPair(content_, s / 2, heightPt - s / 2);
+  appendPair(content_, (origin.x + 0.5) * s, heightPt - (origin.y + 0.5) * s);
   content_ += " cm 1 j 1 J\n";
 }
 
@@ -504,7 +505,8 @@ std::string PdfBackend::document() const {
     dictionary += " 0 0 ";
     appendNumber(dictionary, -s);
     dictionary += ' ';
-    appendPair(dictionary, tile.originX * s, heightPt_ - tile.originY * s);
+    appendPair(dictionary, (tile.originX + origin_.x) * s,
+               heightPt_ - (tile.originY + origin_.y) * s);
     dictionary += ']';
     // A mask is a form painting its pixels in the colour the tile sets before it.
     const TileLayout& layout = layouts[&tile - tiles().data()];

@@ -13,9 +13,11 @@ namespace gdi {
 class PdfBackend : public VectorBackend {
 public:
   // `writer` gets the whole file on finish() and says whether it was written. The
-  // page is widthPt x heightPt points; the device has dpi units to the inch.
+  // page is widthPt x heightPt points; the device has dpi units to the inch, its
+  // (0, 0) at `origin` device units from the page's top-left corner (a printer's
+  // printable area starts inside the margins).
   using Writer = std::function<bool(const std::string&)>;
-  PdfBackend(int widthPt, int heightPt, int dpi, Writer writer);
+  PdfBackend(int widthPt, int heightPt, int dpi, Writer writer, POINT origin = {0, 0});
   ~PdfBackend() override;
 
   bool finish() override;
@@ -56,6 +58,7 @@ private:
   int fontFor(const QFont& font);
 
   int widthPt_, heightPt_;
+  POINT origin_;
   Writer writer_;
   std::string content_, scratch_;
   GraphicsState state_, savedState_;

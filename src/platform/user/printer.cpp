@@ -1,13 +1,13 @@
-// Printer DCs over the toolkit's printer (page sizes and margins of the destination)
-// writing a PDF file, which ENDDOC hands to the print scheduler through libcups. The
-// toolkit's own CUPS submission cannot say whether the scheduler took the job, so
-// the program submits the document itself and reports a refusal.
+// Printer DCs in the page sizes and margins the toolkit knows for the destination,
+// writing the page through the program's own PDF device into a file, which ENDDOC
+// hands to the print scheduler through libcups. The toolkit's own CUPS submission
+// cannot say whether the scheduler took the job, so the program submits the
+// document itself and reports a refusal.
 #include "platform/printer.h"
 
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <chrono>
@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/painter_backend.h"
+#include "platform/gdi/pdf_backend.h"
 #include "platform/user/window_record.h"
 #include "platform/user/window_system_internal.h"
 #include "platform/user/window_widget.h"
@@ -60,17 +60,31 @@ QPrinterInfo printerInfoOf(const PrinterIdentity& printer) {
   return QPrinterInfo::printerInfo(QString::fromStdString(printer.device));
 }
 
-// Draws through the painter backend onto the job's PDF document and calls the abort
-// procedure while it does.
+// Draws the page through the program's PDF device into the job's document, in the
+// destination's page size with the drawing confined to its printable area, and calls
+// the abort procedure while it does. A job is one page, as the program prints it.
 class PrinterBackend : public gdi::DeviceBackend {
 public:
-  PrinterBackend(std::unique_ptr<QPrinter> printer, std::string queue, std::string spoolFile)
-      : printer_(std::move(printer)), queue_(std::move(queue)), spoolFile_(std::move(spoolFile)) {
-    const QRect area = printer_->pageRect(QPrinter::DevicePixel).toRect();
+  PrinterBackend(const QPageLayout& layout, std::string queue, std::string spoolFile)
+      : queue_(std::move(queue)), spoolFile_(std::move(spoolFile)),
+        media_(layout.pageSize().key().toStdString()) {
+    const QRect page = layout.fullRectPoints();
+    const QRect area = layout.paintRectPixels(PRINTER_DPI);
     width_ = area.width();
     height_ = area.height();
-    inner_ = std::make_unique<gdi::PainterBackend>(nullptr, &painter_, width_, height_, PRINTER_DPI,
-                                                   std::function<bool()>{});
+    // The document is written only when ENDDOC hands it on; a dropped job writes
+    // nothing.
+    auto writer = [keep = keep_, path = spoolFile_](const std::string& document) {
+      if (!*keep)
+        return false;
+      QFile file(QString::fromLocal8Bit(path.c_str()));
+      return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+             file.write(document.data(), static_cast<qint64>(document.size())) ==
+                 static_cast<qint64>(document.size()) &&
+             file.flush();
+    };
+    inner_ = std::make_unique<gdi::PdfBackend>(page.width(), page.height(), PRINTER_DPI,
+                                               std::move(writer), POINT{area.x(), area.y()});
   }
   ~PrinterBackend() override { drop(); }
 
@@ -132,12 +146,7 @@ public:
   int startDoc(const std::string& name) {
     if (started_ || ended_)
       return SP_ERROR;
-    printer_->setDocName(QString::fromStdString(name));
     title_ = name;
-    if (!painter_.begin(printer_.get())) {
-      gdi::setLastError("STARTDOC: the job's document cannot be written");
-      return SP_ERROR;
-    }
     started_ = true;
     lastCheck_ = Clock::now();
     return 1;
@@ -152,8 +161,7 @@ public:
       checkAbort();
     if (aborted_)
       return SP_APPABORT;
-    pageDrawn_ = false;
-    newPagePending_ = true;
+    pageEnded_ = true;
     return 1;
   }
 
@@ -163,15 +171,15 @@ public:
     if (aborted_)
       return SP_APPABORT;
     ended_ = true;
-    if (!painter_.end()) {
+    if (!inner_->finish()) {
       gdi::setLastError("ENDDOC: the job's document could not be written");
+      removeSpoolFile();
       return SP_ERROR;
     }
     cups_option_t* options = nullptr;
     int optionCount = 0;
-    const QByteArray media = printer_->pageLayout().pageSize().key().toUtf8();
-    if (!media.isEmpty())
-      optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+    if (!media_.empty())
+      optionCount = cupsAddOption("media", media_.c_str(), optionCount, &options);
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue_.c_str(), spoolFile_.c_str(),
                                    title_.c_str(), optionCount, options);
     cupsFreeOptions(optionCount, options);
@@ -192,16 +200,12 @@ public:
 private:
   using Clock = std::chrono::steady_clock;
 
-  // Whether a drawing call goes on the page: between STARTDOC and ENDDOC, and not
-  // after the abort procedure said stop. The procedure runs on the page's first
-  // figure and then every few milliseconds of drawing.
+  // Whether a drawing call goes on the page: between STARTDOC and the page's end,
+  // and not after the abort procedure said stop. The procedure runs on the page's
+  // first figure and then every few milliseconds of drawing.
   bool drawing() {
-    if (!started_ || ended_ || aborted_)
+    if (!started_ || ended_ || aborted_ || pageEnded_)
       return false;
-    if (newPagePending_) {
-      newPagePending_ = false;
-      printer_->newPage();
-    }
     if (!pageDrawn_ || Clock::now() - lastCheck_ >= ABORT_CHECK_INTERVAL) {
       pageDrawn_ = true;
       checkAbort();
@@ -220,11 +224,7 @@ private:
   }
 
   void drop() {
-    if (painter_.isActive()) {
-      // Nothing was submitted: ending the document only writes the spool file,
-      // which goes next.
-      painter_.end();
-    }
+    *keep_ = false;
     ended_ = true;
     removeSpoolFile();
   }
@@ -236,15 +236,14 @@ private:
     }
   }
 
-  std::unique_ptr<QPrinter> printer_;
-  QPainter painter_;
-  std::unique_ptr<gdi::PainterBackend> inner_;
-  std::string queue_, spoolFile_, title_;
+  std::shared_ptr<bool> keep_ = std::make_shared<bool>(true);
+  std::string queue_, spoolFile_, title_, media_;
+  std::unique_ptr<gdi::PdfBackend> inner_;
   int width_ = 0, height_ = 0;
   HDC dc_ = nullptr;
   AbortProcedure abortProc_ = nullptr;
   bool started_ = false, ended_ = false, aborted_ = false;
-  bool pageDrawn_ = false, newPagePending_ = false;
+  bool pageDrawn_ = false, pageEnded_ = false;
   Clock::time_point lastCheck_;
 };
 
@@ -297,10 +296,9 @@ HDC openPrinterDC(const PrinterIdentity& identity) {
     gdi::setLastError("CreateDC: the scheduler does not know the printer");
     return nullptr;
   }
-  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  QPrinter printer(info, QPrinter::HighResolution);
   if (auto chosen = chosenLayouts().find(identity.device); chosen != chosenLayouts().end())
-    printer->setPageLayout(chosen->second);
-  const QPageLayout layout = printer->pageLayout();
+    printer.setPageLayout(chosen->second);
 
   char spool[1024];
   const int fd = cupsTempFd(spool, sizeof spool);
@@ -310,16 +308,9 @@ HDC openPrinterDC(const PrinterIdentity& identity) {
   }
   ::close(fd);
   // The document is written as PDF into the spool file in the destination's page
-  // layout; the toolkit's own submission is left out (see endDoc).
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(QString::fromLocal8Bit(spool));
-  printer->setPageLayout(layout);
-  printer->setResolution(PRINTER_DPI);
-  printer->setFullPage(false);
-  printer->setCreator(QStringLiteral("Quillora"));
-
+  // layout and handed to the scheduler at ENDDOC (see endDoc).
   auto backend =
-      std::make_unique<PrinterBackend>(std::move(printer), queueOf(identity.device), spool);
+      std::make_unique<PrinterBackend>(printer.pageLayout(), queueOf(identity.device), spool);
   PrinterBackend* raw = backend.get();
   auto* dc = new DeviceContext(DeviceContext::Kind::Painter);
   dc->backend = std::move(backend);
