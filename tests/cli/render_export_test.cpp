@@ -104,7 +104,13 @@ TEST_F(PictureCommands, TabsLandWhereTheyDoOnceTheToolkitRuns) {
   ASSERT_TRUE(getDCPixels(hereDC, &hereWidth, &hereHeight, &here));
   DeleteDC(toolDC), DeleteDC(hereDC);
   EXPECT_NE(std::count(here.begin(), here.end(), RGB(0, 0, 0)), 0) << "the text is drawn";
-  EXPECT_TRUE(tool == here) << "the tool's picture differs from this process's";
+  ASSERT_EQ(std::make_pair(width, height), std::make_pair(hereWidth, hereHeight));
+  size_t differing = 0, first = tool.size();
+  for (size_t i = 0; i < tool.size(); ++i)
+    if (tool[i] != here[i] && differing++ == 0)
+      first = i;
+  EXPECT_EQ(differing, 0u) << "the tool's picture differs from this process's, first at ("
+                           << first % size_t(width) << ", " << first / size_t(width) << ")";
 }
 
 TEST_F(PictureCommands, ExportWritesEachFormatAtDrawingSize) {
