@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "persist/file_bytes.h"
-
 namespace {
 
 constexpr size_t SUGGESTED_NAME_CHARS = 15;
@@ -34,20 +32,8 @@ std::string descriptionFileBytes(const DrawObject* first) {
 }
 
 SaveResult writeDescriptionFile(const char* path, const DrawObject* first) {
-  SaveResult result;
-  result.fileName = path;
   const std::string bytes = descriptionFileBytes(first);
-  switch (replaceWholeFile(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
-  case FileWriteStatus::Ok:
-    break;
-  case FileWriteStatus::CannotCreate:
-    result.status = FileStatus::CANNOT_CREATE;
-    break;
-  case FileWriteStatus::CannotWrite:
-    result.status = FileStatus::CANNOT_WRITE;
-    break;
-  }
-  return result;
+  return replaceFileWith(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::string suggestedDescriptionName(const std::string& drawingName) {

@@ -98,7 +98,13 @@ SaveResult writeDrawingFile(const char* path, const DrawingSettings& settings,
   ByteWriter out(image.get(), size);
   writeDrawingImage(settings, first, out);
 
-  switch (replaceWholeFile(path, image.get(), out.written())) {
+  return replaceFileWith(path, image.get(), out.written());
+}
+
+SaveResult replaceFileWith(const char* path, const uint8_t* bytes, size_t size) {
+  SaveResult result;
+  result.fileName = path;
+  switch (replaceWholeFile(path, bytes, size)) {
   case FileWriteStatus::Ok:
     break;
   case FileWriteStatus::CannotCreate:

@@ -80,6 +80,9 @@ DrawingSettings settingsForEditor(DrawingSettings stored);
 SaveResult writeDrawingFile(const char* path, const DrawingSettings& settings,
                             const DrawObject* first);
 
+// `bytes` made the contents of `path` (see replaceWholeFile), as a save's result.
+SaveResult replaceFileWith(const char* path, const uint8_t* bytes, size_t size);
+
 // Saves the document's drawing and settings into `path`.
 SaveResult saveDrawing(const Document& doc, const char* path);
 

@@ -189,18 +189,10 @@ SaveResult writeRecoveryCopy(const std::string& folder, const RecoveryInfo& info
     }
   }
   auto write = [&result](const std::string& path, const uint8_t* data, size_t bytes) {
-    switch (replaceWholeFile(path.c_str(), data, bytes)) {
-    case FileWriteStatus::Ok:
-      return true;
-    case FileWriteStatus::CannotCreate:
-      result.status = FileStatus::CANNOT_CREATE;
-      break;
-    case FileWriteStatus::CannotWrite:
-      result.status = FileStatus::CANNOT_WRITE;
-      break;
-    }
-    result.fileName = path;
-    return false;
+    const SaveResult written = replaceFileWith(path.c_str(), data, bytes);
+    if (!written.ok())
+      result = written;
+    return written.ok();
   };
   if (!write(result.fileName, image, size))
     return result;
