@@ -2,7 +2,6 @@
 // 10,000-object drawing with every object selected, each with the repaint it
 // causes on an 800 x 600 canvas (the marks drawn straight onto it, then
 // UpdateWindow), as the frame runs them.
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +12,6 @@
 #include "model/undo_snapshot.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
-#include "platform/window_system.h"
 #include "resources/main_menu.h"
 #include "shell/arrange_commands.h"
 #include "shell/editor_state.h"
@@ -103,13 +101,3 @@ BENCHMARK(BM_MoveForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveToFront)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!startWindowSystem(argc, argv))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "model/object_list.h"
+#include "persist/drawing_file.h"
 #include "platform/gdi_types.h"
 
 namespace {
@@ -143,4 +144,16 @@ DrawObject* makeBenchDrawing(int count, unsigned seed) {
     tail = obj;
   }
   return head;
+}
+
+bool writeBenchDrawingFile(const char* path, int count) {
+  DrawObject* head = makeBenchDrawing(count);
+  if (!head)
+    return false;
+  DrawingSettings settings;
+  settings.drawingWidth = BENCH_DRAWING_WIDTH;
+  settings.drawingHeight = BENCH_DRAWING_HEIGHT;
+  const bool written = writeDrawingFile(path, settings, head->next).ok();
+  freeObjects(head, Links::NEXT);
+  return written;
 }

@@ -11,3 +11,7 @@ constexpr int BENCH_DRAWING_WIDTH = 2000, BENCH_DRAWING_HEIGHT = 1500;
 // which the caller owns (freeObjects(head, Links::NEXT)). Null when memory
 // runs out.
 DrawObject* makeBenchDrawing(int count, unsigned seed = 1);
+
+// The drawing of `count` objects written to the drawing file `path`, in the
+// drawing's size; false when it could not be made or written.
+bool writeBenchDrawingFile(const char* path, int count);

@@ -15,7 +15,6 @@
 #include "model/undo_snapshot.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
-#include "platform/window_system.h"
 #include "shell/editor_state.h"
 
 namespace {
@@ -78,13 +77,3 @@ BENCHMARK(BM_MoveRelease1000Of1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveRelease1000Of10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!startWindowSystem(argc, argv))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,7 +1,6 @@
 // The clipboard with the generated 10,000-object drawing: Copy of every object (the
 // private data and the recorded picture), the same with another program taking the
 // picture as SVG and PNG, and Paste of them all after the drawing.
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +10,6 @@
 #include "model/object_list.h"
 #include "platform/clipboard.h"
 #include "platform/ui_test_driver.h"
-#include "platform/window_system.h"
 
 namespace {
 
@@ -78,13 +76,3 @@ void BM_PasteAll(benchmark::State& state) {
 BENCHMARK(BM_PasteAll)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!startWindowSystem(argc, argv))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

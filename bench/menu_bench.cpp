@@ -2,7 +2,6 @@
 // font size chosen from the Size menu (undo snapshot, refitting every text,
 // repaint of an 800 x 600 canvas), and the state of every popup as it opens.
 #include <chrono>
-#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +11,6 @@
 #include "platform/gdi.h"
 #include "platform/menu.h"
 #include "platform/user.h"
-#include "platform/window_system.h"
 #include "resources/main_menu.h"
 #include "shell/editor_state.h"
 #include "shell/menu_state.h"
@@ -63,13 +61,3 @@ void BM_MenuStateAllPopups(benchmark::State& state) {
 BENCHMARK(BM_MenuStateAllPopups)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!startWindowSystem(argc, argv))
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_drawing.h"
-#include "model/object_list.h"
-#include "persist/drawing_file.h"
 #include "platform/message_box.h"
 #include "platform/user.h"
 #include "private_state_home.h"
@@ -46,17 +44,9 @@ void pumpUntilIdle() {
 }
 
 std::string writeGeneratedDrawing() {
-  std::string path =
+  const std::string path =
       (std::filesystem::temp_directory_path() / "quillora-startup-bench.qlr").string();
-  DrawObject* head = makeBenchDrawing(10000);
-  if (!head)
-    return {};
-  DrawingSettings settings;
-  settings.drawingWidth = BENCH_DRAWING_WIDTH;
-  settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  bool written = writeDrawingFile(path.c_str(), settings, head->next).ok();
-  freeObjects(head, Links::NEXT);
-  return written ? path : std::string();
+  return writeBenchDrawingFile(path.c_str(), 10000) ? path : std::string();
 }
 
 // Whether the canvas has been laid out and painted all over.

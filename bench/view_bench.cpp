@@ -9,8 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_drawing.h"
-#include "model/object_list.h"
-#include "persist/drawing_file.h"
 #include "platform/message_box.h"
 #include "platform/user.h"
 #include "private_state_home.h"
@@ -30,16 +28,9 @@ void pumpUntilIdle() {
 }
 
 std::string writeGeneratedDrawing() {
-  std::string path = (std::filesystem::temp_directory_path() / "quillora-view-bench.qlr").string();
-  DrawObject* head = makeBenchDrawing(10000);
-  if (!head)
-    return {};
-  DrawingSettings settings;
-  settings.drawingWidth = BENCH_DRAWING_WIDTH;
-  settings.drawingHeight = BENCH_DRAWING_HEIGHT;
-  bool written = writeDrawingFile(path.c_str(), settings, head->next).ok();
-  freeObjects(head, Links::NEXT);
-  return written ? path : std::string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "quillora-view-bench.qlr").string();
+  return writeBenchDrawingFile(path.c_str(), 10000) ? path : std::string();
 }
 
 // The editor on the generated drawing in a 1440 x 810 frame, scrolled to the
