@@ -34,7 +34,8 @@ struct DcState {
 };
 
 struct DeviceContext {
-  enum class Kind { Raster, Memory, MetaFile, Painter };
+  // Document: a vector device writing a file (SVG, PDF, a print job).
+  enum class Kind { Raster, Memory, MetaFile, Document };
   static constexpr uint32_t kMagic = 0x47444943;
 
   explicit DeviceContext(Kind k);

@@ -12,7 +12,7 @@
 namespace {
 
 HDC documentDC(std::unique_ptr<gdi::DeviceBackend> backend) {
-  auto* dc = new DeviceContext(DeviceContext::Kind::Painter);
+  auto* dc = new DeviceContext(DeviceContext::Kind::Document);
   dc->backend = std::move(backend);
   dc->reportsScreen = false;
   return dc;

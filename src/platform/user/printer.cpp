@@ -312,7 +312,7 @@ HDC openPrinterDC(const PrinterIdentity& identity) {
   auto backend =
       std::make_unique<PrinterBackend>(printer.pageLayout(), queueOf(identity.device), spool);
   PrinterBackend* raw = backend.get();
-  auto* dc = new DeviceContext(DeviceContext::Kind::Painter);
+  auto* dc = new DeviceContext(DeviceContext::Kind::Document);
   dc->backend = std::move(backend);
   dc->reportsScreen = false;
   raw->setDC(dc);
