@@ -66,25 +66,31 @@ void cutCommand(HWND frame) {
 }
 
 void pasteCommand(HWND frame) {
-  EditorState& s = editorState;
   if (!clipboardOffersDrawing())
     return;
-  discardUndo(s.document);
-  s.document.isDirty = 1;
-  if (s.canvasWindow && s.document.selectionHead)
-    drawSelectionMarks(s.canvasWindow, s.document.selectionHead, MarkScope::WHOLE_CHAIN);
-  const PasteResult result = pasteFromClipboard(frame, s.document);
-  if (result.status == PasteStatus::NothingRead) {
-    reportOutOfMemory(s.canvasWindow ? s.canvasWindow : frame);
-    if (s.canvasWindow)
-      InvalidateRect(s.canvasWindow, nullptr, TRUE); // the old marks are gone
-  }
-  updateSelectionState(s);
+  const PasteResult result = pasteIntoDrawing(frame);
   if (result.status == PasteStatus::Ok)
     repaintDrawingArea(result.area);
 }
 
 } // namespace
+
+PasteResult pasteIntoDrawing(HWND frame) {
+  EditorState& s = editorState;
+  discardUndo(s.document);
+  s.document.isDirty = 1;
+  if (s.canvasWindow && s.document.selectionHead)
+    drawSelectionMarks(s.canvasWindow, s.document.selectionHead, MarkScope::WHOLE_CHAIN);
+  const PasteResult result = pasteFromClipboard(frame, s.document);
+  if (result.status != PasteStatus::Ok) {
+    if (result.status == PasteStatus::NothingRead)
+      reportOutOfMemory(s.canvasWindow ? s.canvasWindow : frame);
+    if (s.canvasWindow)
+      InvalidateRect(s.canvasWindow, nullptr, TRUE); // the old marks are gone
+  }
+  updateSelectionState(s);
+  return result;
+}
 
 bool clipboardCommand(HWND frame, UINT command) {
   switch (command) {

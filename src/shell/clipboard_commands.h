@@ -2,6 +2,7 @@
 // Clipboard.
 #pragma once
 
+#include "clipboard/clipboard_exchange.h"
 #include "model/draw_object.h"
 #include "platform/win_types.h"
 
@@ -14,3 +15,8 @@ bool clipboardCommand(HWND frame, UINT command);
 // box owned by `owner`, when it could not be done; the clipboard is then as it
 // was.
 bool putOnClipboard(HWND window, HWND owner, const DrawObject* first, bool followSelection);
+
+// Pastes the clipboard's objects after the drawing as the new selection: the undo
+// snapshot dropped, the drawing marked changed, the old marks erased, a failure told
+// and the canvas then repainted. The caller repaints what was pasted.
+PasteResult pasteIntoDrawing(HWND frame);

@@ -90,24 +90,13 @@ void insertFromLibrary(HWND frame) {
   // would insert whatever the clipboard held before.
   if (!putOnClipboard(frame, frame, doc.libraryCurrent, false))
     return;
-  discardUndo(doc);
-  doc.isDirty = 1;
-  if (s.canvasWindow && doc.selectionHead)
-    drawSelectionMarks(s.canvasWindow, doc.selectionHead, MarkScope::WHOLE_CHAIN);
-  const PasteResult pasted = pasteFromClipboard(frame, doc);
-  if (pasted.status == PasteStatus::Ok) {
-    const POINT view = toDrawingPoint(s.view, 0, 0);
-    const RECT b = normalRect(doc.selectionHead->bounds);
-    moveObjects(doc.selectionHead,
-                insertPlacementStep(view.x + kInsertOffset, b.left, doc.settings.minorGridX),
-                insertPlacementStep(view.y + kInsertOffset, b.top, doc.settings.minorGridY));
-  } else {
-    if (pasted.status == PasteStatus::NothingRead)
-      reportOutOfMemory(s.canvasWindow ? s.canvasWindow : frame);
-    if (s.canvasWindow)
-      InvalidateRect(s.canvasWindow, nullptr, TRUE); // the old marks are gone
-  }
-  updateSelectionState(s);
+  if (pasteIntoDrawing(frame).status != PasteStatus::Ok)
+    return;
+  const POINT view = toDrawingPoint(s.view, 0, 0);
+  const RECT b = normalRect(doc.selectionHead->bounds);
+  moveObjects(doc.selectionHead,
+              insertPlacementStep(view.x + kInsertOffset, b.left, doc.settings.minorGridX),
+              insertPlacementStep(view.y + kInsertOffset, b.top, doc.settings.minorGridY));
   repaintSelection();
 }
 
