@@ -1,6 +1,7 @@
 #include "ui/program_fixture.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "model/object_list.h"
 #include "persist/drawing_file.h"
@@ -56,6 +57,17 @@ bool ProgramTest::pump() {
     exitCode = code;
   }
   return !quit;
+}
+
+bool ProgramTest::pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 bool ProgramTest::choose(const char* popup, const char* item) {

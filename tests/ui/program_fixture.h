@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "model/draw_object.h"
@@ -24,6 +26,10 @@ protected:
   HWND start(const char* commandLine = "");
   // Pumps until idle; returns false once the program has quit.
   bool pump();
+  // Pumps the program's messages, timers included, until `done` or the time is up;
+  // false when the time ran out.
+  bool pumpUntil(const std::function<bool()>& done,
+                 std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Chooses a menu item of the frame and pumps.
   bool choose(const char* popup, const char* item);
 

@@ -77,17 +77,6 @@ protected:
   std::vector<RecoveryCopy> copies() const { return listRecoveryCopies(folder()); }
   std::string ownCopy() const { return recoveryDrawingPath(folder(), thisRecoveryOwner()); }
 
-  // Pumps the program's messages, timers included, until `done` or the time is up.
-  bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 20s) {
-    const auto end = Clock::now() + limit;
-    while (!done()) {
-      if (Clock::now() > end)
-        return false;
-      pump();
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
-  }
   void pumpFor(std::chrono::milliseconds time) {
     pumpUntil([] { return false; }, time);
   }

@@ -124,18 +124,6 @@ private:
 
 class TwoEditorsClipboard : public ProgramTest {
 protected:
-  // Pumps the program's messages until `done` or the time is up.
-  bool pumpUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-    const auto end = Clock::now() + limit;
-    while (!done()) {
-      if (Clock::now() > end)
-        return false;
-      pump();
-      std::this_thread::sleep_for(5ms);
-    }
-    return true;
-  }
-
   // Runs this test program's `test` in a process of its own on `display`, with
   // `variable` set to `drawing`.
   static bool spawnEditor(Child& child, const char* test, const std::string& display,
