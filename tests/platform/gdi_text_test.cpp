@@ -263,7 +263,8 @@ TEST_F(Text, TextDrawnAgainLooksExactlyAsTheFirstTime) {
 // Raster text of an outline face is shaped and drawn from one face per weight and
 // slant; it must come out as the toolkit draws the realized QFont itself: the same
 // pixels and widths, for the faces, styles, sizes and angles the drawing offers,
-// with characters the face lacks and sizes past the glyph cache among them.
+// with characters the face lacks and sizes past the glyph cache among them. The
+// last column says whether the string is shaped from the face's copy.
 TEST_F(Text, RasterTextIsTheToolkitsTextOfTheRealizedFont) {
   struct Row {
     const char* face;
@@ -271,18 +272,30 @@ TEST_F(Text, RasterTextIsTheToolkitsTextOfTheRealizedFont) {
     int height, weight, escapement;
     bool italic, underline;
     const char* text;
+    bool fromFace;
   } rows[] = {
-      {"Arial", ANSI_CHARSET, 13, FW_NORMAL, 0, false, false, "Quillora fi 123"},
-      {"Arial", ANSI_CHARSET, 20, FW_BOLD, 900, false, true, "Hello AV Wj"},
-      {"Times New Roman", ANSI_CHARSET, 17, FW_NORMAL, 2700, true, true, "world Te\xe9\xdf"},
-      {"Times New Roman", ANSI_CHARSET, 9, FW_BOLD, 1800, true, false, "abc \x80\x85"},
-      {"Courier New", ANSI_CHARSET, 24, FW_NORMAL, 450, false, true, "Text 123"},
-      {"Courier New", ANSI_CHARSET, 14, FW_NORMAL, 0, false, true, "Text 123"},
-      {"Courier New", ANSI_CHARSET, 11, FW_BOLD, 0, true, false, "\x81\x8d\x7f abc"},
-      {"Symbol", SYMBOL_CHARSET, 19, FW_NORMAL, 0, false, false, "abgdQ"},
-      {"Symbol", SYMBOL_CHARSET, 15, FW_BOLD, 900, false, true, "abgdQ"},
-      {"Wingdings", SYMBOL_CHARSET, 21, FW_NORMAL, 0, false, false, "JKL\xe8"},
-      {"Times New Roman", ANSI_CHARSET, 110, FW_NORMAL, 0, false, false, "Bgw"},
+      {"Arial", ANSI_CHARSET, 13, FW_NORMAL, 0, false, false, "Quillora fi 123", true},
+      {"Arial", ANSI_CHARSET, 20, FW_BOLD, 900, false, true, "Hello AV Wj", true},
+      {"Times New Roman", ANSI_CHARSET, 17, FW_NORMAL, 2700, true, true, "world Te\xe9\xdf", true},
+      {"Times New Roman", ANSI_CHARSET, 9, FW_BOLD, 1800, true, false, "abc \x80\x85", true},
+      {"Courier New", ANSI_CHARSET, 24, FW_NORMAL, 450, false, true, "Text 123", true},
+      {"Courier New", ANSI_CHARSET, 14, FW_NORMAL, 0, false, true, "Text 123", true},
+      {"Courier New", ANSI_CHARSET, 11, FW_BOLD, 0, true, false, "\x81\x8d\x7f abc", false},
+      {"Symbol", SYMBOL_CHARSET, 19, FW_NORMAL, 0, false, false, "abgdQ", true},
+      // Styles the toolkit makes by emboldening and slanting the one installed style.
+      {"Symbol", SYMBOL_CHARSET, 15, FW_BOLD, 900, false, true, "abgdQ", true},
+      {"Symbol", SYMBOL_CHARSET, 12, FW_NORMAL, 2700, true, false, "Quillora", true},
+      {"Symbol", SYMBOL_CHARSET, 23, FW_BOLD, 1800, true, false, "abc 123", true},
+      // Characters another installed face has.
+      {"Symbol", SYMBOL_CHARSET, 16, FW_BOLD, 0, false, false,
+       "a\xa0\xa4\xb5"
+       "b",
+       false},
+      // Characters no installed face has: the face's missing glyph either way.
+      {"Wingdings", SYMBOL_CHARSET, 21, FW_NORMAL, 0, false, false, "JKL\xe8", true},
+      {"Wingdings", SYMBOL_CHARSET, 17, FW_BOLD, 0, false, true, "Quillora", true},
+      {"Wingdings", SYMBOL_CHARSET, 14, FW_NORMAL, 900, true, false, "Hello world", true},
+      {"Times New Roman", ANSI_CHARSET, 110, FW_NORMAL, 0, false, false, "Bgw", false},
   };
   for (const Row& r : rows) {
     HFONT font = CreateFont(r.height, 0, r.escapement, r.escapement, r.weight, r.italic,
@@ -320,6 +333,8 @@ TEST_F(Text, RasterTextIsTheToolkitsTextOfTheRealizedFont) {
         differing += (drawn[static_cast<size_t>(y) * 96 + x] == kWhite) !=
                      (expected.pixel(x, y) == QColor(Qt::white).rgb());
     EXPECT_EQ(differing, 0) << r.face << " " << r.height << " " << r.escapement;
+    EXPECT_EQ(!realized.texts.lookup(text, realized).glyphs.isEmpty(), r.fromFace)
+        << r.face << " " << r.text;
     if (r.escapement == 0) {
       EXPECT_EQ(extent.cx, QFontMetrics(realized.font).horizontalAdvance(decoded)) << r.face;
     }

@@ -4,8 +4,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
@@ -138,20 +141,32 @@ constexpr int kLargestCachedGlyphs = 64;
 // drawn from it directly (see RealizedFont::face).
 struct FaceProportions {
   double ascent = 0.9, descent = 0.2;
-  QRawFont face;           // invalid when only the QFont path is known to give the right pixels
-  bool fixedPitch = false; // of the family, whatever the size
+  QRawFont face; // invalid when only the QFont path is known to give the right pixels
+  std::unique_ptr<FaceCoverage> coverage; // with face
+  bool fixedPitch = false;                // of the family, whatever the size
   bool faceChecked = false;
 };
 
-// Whether each size of the face may be drawn through a copy of the large-size face:
-// an outline face whose installed style is exactly the one asked for. A face the
-// toolkit emboldens or slants itself, or a bitmap face, draws other pixels that way.
-bool drawsDirectly(const QFont& big) {
-  const QFontInfo info(big);
-  const QString family = big.family(), style = info.styleName();
-  return QFontDatabase::isSmoothlyScalable(family, style) &&
-         QFontDatabase::weight(family, style) == big.weight() &&
-         QFontDatabase::italic(family, style) == big.italic();
+// Whether the installed style of `font`'s face is exactly the weight and slant asked
+// for; if not, the toolkit emboldens or slants the face itself.
+bool installedStyleMatches(const QFont& font) {
+  const QFontInfo info(font);
+  const QString family = font.family(), style = info.styleName();
+  return QFontDatabase::weight(family, style) == font.weight() &&
+         QFontDatabase::italic(family, style) == font.italic();
+}
+
+// The face to copy for every size of `font`, if sizes of an outline face may be
+// drawn through copies (a bitmap face draws other pixels that way). A copy keeps
+// its original's emboldening, which the toolkit gives a face without a bold style
+// below 64 pixels only; so a style the toolkit makes is copied from a size below
+// that, as are all the sizes that use copies.
+QRawFont faceToCopy(QFont font) {
+  if (!QFontDatabase::isSmoothlyScalable(font.family(), QFontInfo(font).styleName()))
+    return {};
+  if (!installedStyleMatches(font))
+    font.setPixelSize(kLargestCachedGlyphs - 1);
+  return QRawFont::fromFont(font);
 }
 
 const FaceProportions& proportions(const QFont& base) {
@@ -177,9 +192,11 @@ const FaceProportions& proportions(const QFont& base) {
     big.setUnderline(false);
     big.setStrikeOut(false);
     big.setPixelSize(1000);
-    if (drawsDirectly(big)) {
-      p.face = QRawFont::fromFont(big);
+    p.face = faceToCopy(big);
+    if (p.face.isValid()) {
       p.fixedPitch = QFontInfo(big).fixedPitch();
+      big.setPixelSize(kLargestCachedGlyphs - 1); // a size already realized for most faces
+      p.coverage = std::make_unique<FaceCoverage>(big);
     }
   }
   return p;
@@ -220,6 +237,7 @@ std::unique_ptr<RealizedFont> buildFont(const LOGFONT& lf, int deviceHeight, boo
     // strike-outs placed, differently for glyph runs: those fonts keep the QFont path.
     rf->face = shape.face;
     rf->face.setPixelSize(em);
+    rf->coverage = shape.coverage.get();
     rf->externalLeading = std::max(0, qRound(rf->face.leading()));
     rf->aveCharWidth = qRound(rf->face.averageCharWidth());
     rf->maxCharWidth = qRound(rf->face.maxCharWidth());
@@ -259,6 +277,29 @@ const RealizedFont& realizeFont(const LOGFONT& lf, int deviceHeight, bool antial
   if (it == cache.end())
     it = cache.emplace(key, buildFont(lf, deviceHeight, antialias)).first;
   return *it->second;
+}
+
+bool FaceCoverage::drawsFromFaceAlone(const QString& text, const QList<quint32>& glyphs) const {
+  if (auto it = known_.constFind(text); it != known_.constEnd())
+    return *it;
+  QTextLayout layout(text, font_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const bool laidOut = layout.createLine().isValid();
+  layout.endLayout();
+  const QRawFont face = QRawFont::fromFont(font_);
+  QList<quint32> drawn;
+  bool alone = laidOut;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    alone = alone && run.rawFont().familyName() == face.familyName() &&
+            run.rawFont().styleName() == face.styleName();
+    drawn += run.glyphIndexes();
+  }
+  alone = alone && drawn == glyphs;
+  known_.insert(text, alone);
+  return alone;
 }
 
 QString decodeText(const char* text, int length, const RealizedFont& font) {

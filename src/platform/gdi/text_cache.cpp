@@ -1,6 +1,7 @@
 #include "platform/gdi/text_cache.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QTextCharFormat>
 #include <QTextLayout>
 
@@ -18,14 +19,10 @@ constexpr size_t kMaxEntries = 512;
 constexpr size_t kStampBudget = size_t{16} << 20;
 size_t stampBytes = 0;
 
-// Shapes `text` from the face as the QFont path would (no kerning, one line) into
-// `entry`; false when a character is one the face lacks, which the QFont path takes
-// from another face, or a control character.
-bool shapeFromFace(const QString& text, const QRawFont& face, CachedText& entry) {
-  for (const QChar c : text)
-    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) ||
-        !face.supportsCharacter(c))
-      return false;
+// A string whose characters the face has, shaped from the face as the QFont path
+// would (no kerning, one line) into `entry`; false when the layout took some from
+// other faces, which the copies do not draw as the QFont path does.
+bool layOutFromFace(const QString& text, const QRawFont& face, CachedText& entry) {
   QTextLayout layout(text);
   layout.setRawFont(face);
   QTextCharFormat format;
@@ -39,10 +36,54 @@ bool shapeFromFace(const QString& text, const QRawFont& face, CachedText& entry)
   if (!line.isValid())
     return false;
   layout.endLayout();
-  entry.glyphs = layout.glyphRuns();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  for (const QGlyphRun& run : runs)
+    if (run.rawFont().familyName() != face.familyName() ||
+        run.rawFont().styleName() != face.styleName())
+      return false;
+  entry.glyphs = runs;
   entry.advance = line.horizontalAdvance();
   entry.width = qRound(entry.advance);
   entry.baseline = -line.ascent();
+  return true;
+}
+
+// A string drawn with some of the face's missing glyph, placed by the glyphs'
+// advances as the layout places them. (The layout would look for the missing
+// characters in every other face, realizing each at this size.)
+void placeFromFace(const QList<quint32>& glyphs, const QRawFont& face, CachedText& entry) {
+  const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions;
+  positions.reserve(glyphs.size());
+  const double ascent = face.ascent();
+  double x = 0;
+  for (const QPointF& advance : advances) {
+    positions.append(QPointF(x, ascent));
+    x += advance.x();
+  }
+  QGlyphRun run;
+  run.setRawFont(face);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  entry.glyphs = {run};
+  entry.advance = x;
+  entry.width = qRound(x);
+  entry.baseline = -ascent;
+}
+
+// Shapes `text` from the font's face into `entry` when that gives the pixels of the
+// QFont path: false for a control character, or a character the face lacks that
+// the QFont path would take from another face.
+bool shapeFromFace(const QString& text, const RealizedFont& font, CachedText& entry) {
+  for (const QChar c : text)
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+      return false;
+  const QList<quint32> glyphs = font.face.glyphIndexesForString(text);
+  if (!glyphs.contains(0u))
+    return layOutFromFace(text, font.face, entry);
+  if (!font.coverage || !font.coverage->drawsFromFaceAlone(text, glyphs))
+    return false;
+  placeFromFace(glyphs, font.face, entry);
   return true;
 }
 
@@ -77,7 +118,7 @@ CachedText& TextCache::lookup(std::string_view bytes, const RealizedFont& font) 
     clear();
   CachedText& entry = entries_[std::string(bytes)];
   entry.text = decodeText(bytes.data(), static_cast<int>(bytes.size()), font);
-  if (font.face.isValid() && shapeFromFace(entry.text, font.face, entry))
+  if (font.face.isValid() && shapeFromFace(entry.text, font, entry))
     return entry;
   entry.width = QFontMetrics(font.font).horizontalAdvance(entry.text);
   return entry;
