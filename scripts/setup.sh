@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-wine fonts-urw-base35 fonts-dejavu-core fontconfig
-  zlib1g-dev libfontconfig-dev libcups2-dev
+  zlib1g-dev libisal-dev libfontconfig-dev libcups2-dev
   cups-daemon cups-client
   librsvg2-bin poppler-utils qpdf hyperfine xvfb xauth
   desktop-file-utils libxml2-utils shared-mime-info

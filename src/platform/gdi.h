@@ -166,7 +166,7 @@ HDC createRasterDC(int width, int height);
 // on every machine (golden pictures compare them).
 bool saveDCAsPng(HDC rasterDC, const char* path);
 // The same pixels written for speed, several times faster on large surfaces: rows
-// unfiltered, deflate's fastest level, on a few threads. The bytes differ from
+// unfiltered, a fast deflater, on a few threads. The bytes differ from
 // saveDCAsPng's.
 bool saveDCAsPngFast(HDC rasterDC, const char* path);
 // A raster DC of a PNG file's size and pixels (over white where it is transparent),

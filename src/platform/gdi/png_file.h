@@ -11,8 +11,9 @@
 namespace gdi {
 
 // Writes `image` (Format_RGB32) to `path` as an 8-bit RGB PNG, without filtering
-// and at deflate's fastest level, the rows shared out among a few threads. The
-// same pixels give the same bytes. False when the file cannot be written whole.
+// and with a fast deflater, the rows shared out among a few threads. The same
+// pixels give the same bytes however many cores there are. False when the file
+// cannot be written whole.
 bool writePngFile(const QImage& image, const char* path);
 
 // The same PNG bytes in memory (for the clipboard); false when `image` is not
