@@ -1,7 +1,9 @@
 // Fonts and text: the face mapping, the cell height, text without anti-aliasing, the
 // opaque cell, escapement, Windows-1252 and symbol bytes, extents under zoom.
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -340,6 +342,56 @@ TEST_F(Text, RasterTextIsTheToolkitsTextOfTheRealizedFont) {
     }
     DeleteObject(font);
   }
+}
+
+// A string the toolkit's layout was seen to place by design advances at one size is
+// placed without it at every size: glyphs, positions and width must be the layout's
+// at each size, for every face that is copied, in its four weights and slants.
+TEST_F(Text, StringsPlacedWithoutTheLayoutSitWhereTheLayoutPutsThem) {
+  std::string all;
+  for (int c = 0x20; c <= 0xFF; ++c)
+    if (c < 0x7F || c >= 0xA0)
+      all += static_cast<char>(c);
+  int placedStrings = 0;
+  for (const char* face : kFaces) {
+    const BYTE charSet = std::strcmp(face, "Symbol") == 0 || std::strcmp(face, "Wingdings") == 0
+                             ? SYMBOL_CHARSET
+                             : ANSI_CHARSET;
+    for (int style = 0; style < 4; ++style) {
+      LOGFONT lf{};
+      lf.lfWeight = style & 1 ? FW_BOLD : FW_NORMAL;
+      lf.lfItalic = style & 2 ? 1 : 0;
+      lf.lfCharSet = charSet;
+      std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+      for (int height : {-1, -5, -8, -11, -13, -17, -24, -37, -50, -63}) {
+        const gdi::RealizedFont& font = gdi::realizeFont(lf, height, false);
+        if (!font.layout)
+          continue;
+        for (const std::string& bytes :
+             {all, std::string("Quillora fi ffl 123"), std::string("  a b  ")}) {
+          const QString text = gdi::decodeText(bytes.data(), static_cast<int>(bytes.size()), font);
+          if (!font.layout->placesAlike(text))
+            continue;
+          ++placedStrings;
+          const gdi::PlacedGlyphs placed = font.layout->place(text, font.face);
+          QTextLayout layout(text, font.font);
+          layout.beginLayout();
+          const QTextLine line = layout.createLine();
+          layout.endLayout();
+          QList<quint32> glyphs;
+          QList<QPointF> positions;
+          for (const QGlyphRun& run : layout.glyphRuns())
+            glyphs += run.glyphIndexes(), positions += run.positions();
+          SCOPED_TRACE(std::string(face) + " style " + std::to_string(style) + " height " +
+                       std::to_string(height));
+          EXPECT_EQ(placed.glyphs, glyphs);
+          EXPECT_EQ(placed.positions, positions);
+          EXPECT_EQ(placed.advance, line.horizontalAdvance());
+        }
+      }
+    }
+  }
+  EXPECT_GT(placedStrings, 100); // the check lets most strings through
 }
 
 // Text at 180 degrees keeps its pixels for each place it was drawn at; one string

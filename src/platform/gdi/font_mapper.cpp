@@ -4,11 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
-#include <QTextLayout>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
@@ -142,8 +139,8 @@ constexpr int kLargestCachedGlyphs = 64;
 struct FaceProportions {
   double ascent = 0.9, descent = 0.2;
   QRawFont face; // invalid when only the QFont path is known to give the right pixels
-  std::unique_ptr<FaceCoverage> coverage; // with face
-  bool fixedPitch = false;                // of the family, whatever the size
+  std::unique_ptr<FaceLayout> layout; // with face
+  bool fixedPitch = false;            // of the family, whatever the size
   bool faceChecked = false;
 };
 
@@ -195,8 +192,7 @@ const FaceProportions& proportions(const QFont& base) {
     p.face = faceToCopy(big);
     if (p.face.isValid()) {
       p.fixedPitch = QFontInfo(big).fixedPitch();
-      big.setPixelSize(kLargestCachedGlyphs - 1); // a size already realized for most faces
-      p.coverage = std::make_unique<FaceCoverage>(big);
+      p.layout = std::make_unique<FaceLayout>(big, p.face); // a size the toolkit has realized
     }
   }
   return p;
@@ -237,7 +233,7 @@ std::unique_ptr<RealizedFont> buildFont(const LOGFONT& lf, int deviceHeight, boo
     // strike-outs placed, differently for glyph runs: those fonts keep the QFont path.
     rf->face = shape.face;
     rf->face.setPixelSize(em);
-    rf->coverage = shape.coverage.get();
+    rf->layout = shape.layout.get();
     rf->externalLeading = std::max(0, qRound(rf->face.leading()));
     rf->aveCharWidth = qRound(rf->face.averageCharWidth());
     rf->maxCharWidth = qRound(rf->face.maxCharWidth());
@@ -277,29 +273,6 @@ const RealizedFont& realizeFont(const LOGFONT& lf, int deviceHeight, bool antial
   if (it == cache.end())
     it = cache.emplace(key, buildFont(lf, deviceHeight, antialias)).first;
   return *it->second;
-}
-
-bool FaceCoverage::drawsFromFaceAlone(const QString& text, const QList<quint32>& glyphs) const {
-  if (auto it = known_.constFind(text); it != known_.constEnd())
-    return *it;
-  QTextLayout layout(text, font_);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const bool laidOut = layout.createLine().isValid();
-  layout.endLayout();
-  const QRawFont face = QRawFont::fromFont(font_);
-  QList<quint32> drawn;
-  bool alone = laidOut;
-  for (const QGlyphRun& run : layout.glyphRuns()) {
-    alone = alone && run.rawFont().familyName() == face.familyName() &&
-            run.rawFont().styleName() == face.styleName();
-    drawn += run.glyphIndexes();
-  }
-  alone = alone && drawn == glyphs;
-  known_.insert(text, alone);
-  return alone;
 }
 
 QString decodeText(const char* text, int length, const RealizedFont& font) {

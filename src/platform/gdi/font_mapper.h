@@ -6,29 +6,14 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QRawFont>
 #include <QString>
 
+#include "platform/gdi/face_layout.h"
 #include "platform/gdi/text_cache.h"
 #include "platform/gdi_types.h"
 
 namespace gdi {
-
-// Whether the toolkit draws a string of one family, weight and slant with the glyphs
-// the face alone gives it, whatever the size: characters the face lacks are looked
-// for in the other installed faces, and only those no face has are drawn as the
-// face's missing glyph. Strings are checked once each.
-class FaceCoverage {
-public:
-  explicit FaceCoverage(const QFont& font) : font_(font) {}
-  // `glyphs`: the string's glyphs shaped from the face.
-  bool drawsFromFaceAlone(const QString& text, const QList<quint32>& glyphs) const;
-
-private:
-  QFont font_;
-  mutable QHash<QString, bool> known_;
-};
 
 struct RealizedFont {
   enum class Encoding { Windows1252, SymbolLatin1, SymbolPrivateUse };
@@ -47,9 +32,9 @@ struct RealizedFont {
   // toolkit realizing (and querying the font configuration for) every size. The
   // pixels are those of the QFont path. Invalid otherwise.
   QRawFont face;
-  // For a string with characters the face lacks: whether the QFont path, too, would
-  // draw them as the face's missing glyph. Set with `face`; shared by its sizes.
-  const FaceCoverage* coverage = nullptr;
+  // Which strings may be placed from the face without the toolkit's layout; set
+  // with `face`, shared by its sizes.
+  const FaceLayout* layout = nullptr;
   // The strings drawn and measured with this font.
   mutable TextCache texts;
 };

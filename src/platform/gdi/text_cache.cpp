@@ -48,29 +48,6 @@ bool layOutFromFace(const QString& text, const QRawFont& face, CachedText& entry
   return true;
 }
 
-// A string drawn with some of the face's missing glyph, placed by the glyphs'
-// advances as the layout places them. (The layout would look for the missing
-// characters in every other face, realizing each at this size.)
-void placeFromFace(const QList<quint32>& glyphs, const QRawFont& face, CachedText& entry) {
-  const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
-  QList<QPointF> positions;
-  positions.reserve(glyphs.size());
-  const double ascent = face.ascent();
-  double x = 0;
-  for (const QPointF& advance : advances) {
-    positions.append(QPointF(x, ascent));
-    x += advance.x();
-  }
-  QGlyphRun run;
-  run.setRawFont(face);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
-  entry.glyphs = {run};
-  entry.advance = x;
-  entry.width = qRound(x);
-  entry.baseline = -ascent;
-}
-
 // Shapes `text` from the font's face into `entry` when that gives the pixels of the
 // QFont path: false for a control character, or a character the face lacks that
 // the QFont path would take from another face.
@@ -78,13 +55,25 @@ bool shapeFromFace(const QString& text, const RealizedFont& font, CachedText& en
   for (const QChar c : text)
     if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
       return false;
-  const QList<quint32> glyphs = font.face.glyphIndexesForString(text);
-  if (!glyphs.contains(0u))
-    return layOutFromFace(text, font.face, entry);
-  if (!font.coverage || !font.coverage->drawsFromFaceAlone(text, glyphs))
+  if (font.layout && font.layout->placesAlike(text)) {
+    PlacedGlyphs placed = font.layout->place(text, font.face);
+    if (!placed.glyphs.isEmpty()) {
+      QGlyphRun run;
+      run.setRawFont(font.face);
+      run.setGlyphIndexes(placed.glyphs);
+      run.setPositions(placed.positions);
+      entry.glyphs = {run};
+      entry.advance = placed.advance;
+      entry.width = qRound(placed.advance);
+      entry.baseline = -font.face.ascent();
+      return true;
+    }
+  }
+  // The layout would look for a missing character in every other face, realizing
+  // each at this size; the QFont path has them realized once.
+  if (font.face.glyphIndexesForString(text).contains(0u))
     return false;
-  placeFromFace(glyphs, font.face, entry);
-  return true;
+  return layOutFromFace(text, font.face, entry);
 }
 
 } // namespace
