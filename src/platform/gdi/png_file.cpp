@@ -3,6 +3,10 @@
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -57,19 +61,51 @@ bool pump(isal_zstream& z, Band& band) {
   }
 }
 
+// A row's pixels as R, G, B bytes.
+void storePixels(const QRgb* line, int width, unsigned char* out) {
+  for (int x = 0; x < width; ++x, out += 3) {
+    const QRgb p = line[x];
+    out[0] = static_cast<unsigned char>(p >> 16);
+    out[1] = static_cast<unsigned char>(p >> 8);
+    out[2] = static_cast<unsigned char>(p);
+  }
+}
+
+#if defined(__x86_64__)
+// The same four pixels at a time: one byte shuffle drops each pixel's fourth byte and
+// turns B, G, R in memory into R, G, B. Each store writes four bytes past the twelve
+// it means, which the next pixels overwrite, so it stops two pixels before the end.
+__attribute__((target("ssse3"))) void storePixelsShuffled(const QRgb* line, int width,
+                                                          unsigned char* out) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 6 <= width; x += 4, out += 12) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(pixels, order));
+  }
+  storePixels(line + x, width - x, out);
+}
+#endif
+
 // Rows as PNG stores them: a filter byte (0, none: drawings repeat runs and tiles
 // that deflate finds unfiltered as well as filtered, and sooner), then R, G, B.
 void storeRows(const QImage& image, int firstRow, int count, unsigned char* out) {
   const int width = image.width();
-  for (int y = firstRow; y < firstRow + count; ++y) {
+#if defined(__x86_64__)
+  static const bool shuffles = __builtin_cpu_supports("ssse3");
+#else
+  constexpr bool shuffles = false;
+#endif
+  for (int y = firstRow; y < firstRow + count; ++y, out += 3 * static_cast<size_t>(width)) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     *out++ = 0;
-    for (int x = 0; x < width; ++x, out += 3) {
-      const QRgb p = line[x];
-      out[0] = static_cast<unsigned char>(p >> 16);
-      out[1] = static_cast<unsigned char>(p >> 8);
-      out[2] = static_cast<unsigned char>(p);
+#if defined(__x86_64__)
+    if (shuffles) {
+      storePixelsShuffled(line, width, out);
+      continue;
     }
+#endif
+    storePixels(line, width, out);
   }
 }
 
