@@ -1,6 +1,7 @@
 // qlrtool: work on drawing files from the command line. Commands are rows of
 // the table below; adding one means writing its function and adding its row.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -82,6 +83,19 @@ int usageError(const char* problem) {
   return EXIT_USAGE;
 }
 
+// Ends the process once a command has run. The system takes back the memory of a
+// process that ends, and freeing the font and glyph caches of a large drawing one
+// by one takes a noticeable part of a render; the commands have closed their files.
+// Builds with the leak checker end normally, so that it can look.
+[[noreturn]] void exitAfterCommand(int status) {
+  std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+  std::exit(status);
+#else
+  std::_Exit(status);
+#endif
+}
+
 bool isHelpOption(const char* arg) {
   return !std::strcmp(arg, "--help") || !std::strcmp(arg, "-h");
 }
@@ -105,7 +119,7 @@ int main(int argc, char** argv) {
     }
     if (argc - 2 < c.operandCount || argc - 2 > c.operandCount + c.optionWords)
       return usageError("wrong number of operands");
-    return c.run(CommandArgs(argv + 2, argv + argc));
+    exitAfterCommand(c.run(CommandArgs(argv + 2, argv + argc)));
   }
   return usageError("unknown command");
 }
