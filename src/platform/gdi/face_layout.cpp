@@ -15,6 +15,9 @@ uint16_t bigEndian16(const QByteArray& table, qsizetype at) {
                                static_cast<uint8_t>(table[at + 1]));
 }
 
+// A face meets a few dozen strings in a drawing; one that met more starts over.
+constexpr qsizetype kMaxKnownStrings = 4096;
+
 // FreeType's fixed-point division and multiply-divide, rounding as it does, for
 // values that are not negative.
 int64_t divFix(int64_t a, int64_t b) { return ((a << 16) + b / 2) / b; }
@@ -80,6 +83,8 @@ bool FaceLayout::placesAlike(const QString& text) const {
     laidOut.positions += run.positions();
   }
   alike = alike && laidOut.glyphs == placed.glyphs && laidOut.positions == placed.positions;
+  if (known_.size() >= kMaxKnownStrings)
+    known_.clear();
   known_.insert(text, alike);
   return alike;
 }
