@@ -62,7 +62,8 @@ struct CachedText {
   QString text;  // decoded by the font's encoding
   int width = 0; // advance of the whole string, device pixels
   // The string shaped from the font's face (RealizedFont::face), when it has one and
-  // holds every character: drawn with `baseline` added to the runs' positions.
+  // that gives the QFont path's pixels: drawn with `baseline` added to the runs'
+  // positions.
   QList<QGlyphRun> glyphs;
   double baseline = 0;
   double advance = 0; // unrounded width, where an underline ends
