@@ -3,7 +3,10 @@
 // 100 % and unscrolled, drawing units), and objects put into the drawing.
 #pragma once
 
+#include <vector>
+
 #include "canvas/feedback_trace.h"
+#include "canvas/selection.h"
 #include "model/object_list.h"
 #include "platform/ui_test_driver.h"
 #include "platform/user.h"
@@ -61,6 +64,21 @@ protected:
     InvalidateRect(canvas, nullptr, TRUE);
     pump();
     return obj;
+  }
+
+  // Makes `objs` the selection chain, in this order, as the canvas would: marks and
+  // all.
+  void select(const std::vector<DrawObject*>& objs) {
+    Document& doc = editorState.document;
+    doc.selectionHead = doc.selectionTail = nullptr;
+    for (DrawObject* o : objs) {
+      o->selNext = nullptr;
+      (doc.selectionTail ? doc.selectionTail->selNext : doc.selectionHead) = o;
+      doc.selectionTail = o;
+    }
+    updateSelectionState(editorState);
+    InvalidateRect(canvas, nullptr, TRUE);
+    pump();
   }
 
   HWND canvas = nullptr;

@@ -23,19 +23,6 @@ namespace {
 
 class ClipboardScenario : public CanvasScenarioTest {
 protected:
-  // Makes `objs` the selection chain, in this order.
-  void select(const std::vector<DrawObject*>& objs) {
-    Document& doc = editorState.document;
-    doc.selectionHead = doc.selectionTail = nullptr;
-    for (DrawObject* o : objs) {
-      o->selNext = nullptr;
-      (doc.selectionTail ? doc.selectionTail->selNext : doc.selectionHead) = o;
-      doc.selectionTail = o;
-    }
-    updateSelectionState(editorState);
-    InvalidateRect(canvas, nullptr, TRUE);
-    pump();
-  }
   std::vector<DrawObject*> addAll(DrawObject* first) {
     std::vector<DrawObject*> added;
     while (first) {

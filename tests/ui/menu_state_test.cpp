@@ -43,20 +43,6 @@ protected:
     return line;
   }
 
-  // Makes `objs` the selection chain, as the canvas would, marks and all.
-  void select(const std::vector<DrawObject*>& objs) {
-    Document& doc = editorState.document;
-    doc.selectionHead = doc.selectionTail = nullptr;
-    for (DrawObject* o : objs) {
-      o->selNext = nullptr;
-      (doc.selectionTail ? doc.selectionTail->selNext : doc.selectionHead) = o;
-      doc.selectionTail = o;
-    }
-    updateSelectionState(editorState);
-    InvalidateRect(canvas, nullptr, TRUE);
-    pump();
-  }
-
   // Opens the popup, so that its items are set, and closes it again.
   void openAndClose(const char* popup) {
     ASSERT_TRUE(ui::openMenu(frame, popup)) << popup;
