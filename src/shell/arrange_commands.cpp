@@ -12,22 +12,12 @@
 #include "platform/message_box.h"
 #include "platform/user.h"
 #include "render/text_font.h"
-#include "render/view_mapping.h"
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
+#include "shell/canvas_repaint.h"
 #include "shell/editor_state.h"
 
 namespace {
-
-void repaintDrawingArea(const RECT& area) {
-  EditorState& s = editorState;
-  if (!s.canvasWindow)
-    return;
-  RECT client = toClientRect(s.view, area);
-  InvalidateRect(s.canvasWindow, &client, TRUE);
-}
-
-void repaintSelection() { repaintDrawingArea(chainBounds(editorState.document.selectionHead)); }
 
 // The selection's marks, drawn straight onto the canvas: drawing them again
 // erases them.

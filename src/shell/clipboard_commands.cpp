@@ -10,23 +10,11 @@
 #include "model/undo_snapshot.h"
 #include "platform/message_box.h"
 #include "platform/user.h"
-#include "render/view_mapping.h"
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
+#include "shell/canvas_repaint.h"
 #include "shell/editor_state.h"
 #include "shell/frame_window.h"
-
-namespace {
-
-void repaintDrawingArea(const RECT& area) {
-  EditorState& s = editorState;
-  if (!s.canvasWindow)
-    return;
-  RECT client = toClientRect(s.view, area);
-  InvalidateRect(s.canvasWindow, &client, TRUE);
-}
-
-} // namespace
 
 bool putOnClipboard(HWND window, HWND owner, const DrawObject* first, bool followSelection) {
   switch (copyToClipboard(window, first, followSelection)) {

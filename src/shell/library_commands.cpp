@@ -17,6 +17,7 @@
 #include "render/view_mapping.h"
 #include "resources/main_menu.h"
 #include "resources/program_name.h"
+#include "shell/canvas_repaint.h"
 #include "shell/clipboard_commands.h"
 #include "shell/editor_state.h"
 #include "shell/frame_window.h"
@@ -71,14 +72,6 @@ void openAsLibrary(HWND frame) {
   }
   if (!openLibraryWindow(frame, appInstance, doc, list))
     reportOutOfMemory(frame);
-}
-
-void repaintSelection() {
-  EditorState& s = editorState;
-  if (!s.canvasWindow || !s.document.selectionHead)
-    return;
-  RECT client = toClientRect(s.view, chainBounds(s.document.selectionHead));
-  InvalidateRect(s.canvasWindow, &client, TRUE);
 }
 
 void insertFromLibrary(HWND frame) {
