@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/gdi/figure_geometry.h"
 #include "platform/gdi/span_region.h"
 
 namespace gdi {
@@ -211,8 +212,7 @@ void appendEllipseArc(std::vector<PathPoint>& path, double cx, double cy, double
 } // namespace
 
 std::vector<PathPoint> roundRectPath(RECT b, int ellipseWidth, int ellipseHeight) {
-  const double rx = std::max(0.0, std::min(std::abs(ellipseWidth), b.right - b.left) / 2.0 - 0.5);
-  const double ry = std::max(0.0, std::min(std::abs(ellipseHeight), b.bottom - b.top) / 2.0 - 0.5);
+  const auto [rx, ry] = cornerRadii(b, ellipseWidth, ellipseHeight);
   const double l = b.left + 0.5, t = b.top + 0.5, r = b.right - 0.5, bt = b.bottom - 0.5;
   const double pi = std::numbers::pi;
   std::vector<PathPoint> path;
@@ -224,21 +224,11 @@ std::vector<PathPoint> roundRectPath(RECT b, int ellipseWidth, int ellipseHeight
 }
 
 std::vector<PathPoint> arcPath(RECT b, POINT start, POINT end, bool throughCentre) {
-  const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
-  const double rx = std::max(0.0, (b.right - b.left) / 2.0 - 0.5);
-  const double ry = std::max(0.0, (b.bottom - b.top) / 2.0 - 0.5);
-  auto angleOf = [&](POINT p) {
-    const double u = (p.x - cx) / std::max(rx, 0.5), v = -(p.y - cy) / std::max(ry, 0.5);
-    return std::atan2(v, u);
-  };
-  const double a0 = angleOf(start);
-  double a1 = angleOf(end);
-  while (a1 <= a0 + 1e-12)
-    a1 += 2 * std::numbers::pi;
+  const ArcSweep s = arcSweep(b, start, end);
   std::vector<PathPoint> path;
-  appendEllipseArc(path, cx, cy, rx, ry, a0, a1);
+  appendEllipseArc(path, s.cx, s.cy, s.rx, s.ry, s.a0, s.a1);
   if (throughCentre)
-    path.push_back({cx, cy});
+    path.push_back({s.cx, s.cy});
   return path;
 }
 

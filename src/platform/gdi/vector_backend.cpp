@@ -9,6 +9,7 @@
 
 #include "platform/gdi/coverage_mask.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/figure_geometry.h"
 #include "platform/gdi/rop.h"
 
 namespace gdi {
@@ -124,8 +125,7 @@ VectorPath rectangleShape(RECT b) {
 }
 
 VectorPath roundRectShape(RECT b, int ellipseWidth, int ellipseHeight) {
-  const double rx = std::max(0.0, std::min(std::abs(ellipseWidth), b.right - b.left) / 2.0 - 0.5);
-  const double ry = std::max(0.0, std::min(std::abs(ellipseHeight), b.bottom - b.top) / 2.0 - 0.5);
+  const auto [rx, ry] = cornerRadii(b, ellipseWidth, ellipseHeight);
   const double l = b.left, t = b.top, r = b.right - 1, bt = b.bottom - 1;
   VectorPath path;
   appendArc(path, r - rx, t + ry, rx, ry, 0, kPi / 2, true);
@@ -139,21 +139,11 @@ VectorPath roundRectShape(RECT b, int ellipseWidth, int ellipseHeight) {
 VectorPath ellipseShape(RECT b) { return roundRectShape(b, b.right - b.left, b.bottom - b.top); }
 
 VectorPath arcShape(ArcKind kind, RECT b, POINT start, POINT end) {
-  const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
-  const double rx = std::max(0.0, (b.right - b.left) / 2.0 - 0.5);
-  const double ry = std::max(0.0, (b.bottom - b.top) / 2.0 - 0.5);
-  auto angleOf = [&](POINT p) {
-    const double u = (p.x - cx) / std::max(rx, 0.5), v = -(p.y - cy) / std::max(ry, 0.5);
-    return std::atan2(v, u);
-  };
-  const double a0 = angleOf(start);
-  double a1 = angleOf(end);
-  while (a1 <= a0 + 1e-12)
-    a1 += 2 * kPi;
+  const ArcSweep s = arcSweep(b, start, end);
   VectorPath path;
-  appendArc(path, cx - 0.5, cy - 0.5, rx, ry, a0, a1, true);
+  appendArc(path, s.cx - 0.5, s.cy - 0.5, s.rx, s.ry, s.a0, s.a1, true);
   if (kind == ArcKind::Pie)
-    path.lineTo(cx - 0.5, cy - 0.5);
+    path.lineTo(s.cx - 0.5, s.cy - 0.5);
   if (kind != ArcKind::Arc)
     path.close();
   return path;
