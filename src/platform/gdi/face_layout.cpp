@@ -25,7 +25,8 @@ int64_t mulDiv(int64_t a, int64_t b, int64_t c) { return (a * b + c / 2) / c; }
 
 } // namespace
 
-FaceLayout::FaceLayout(const QFont& font, const QRawFont& face) : font_(font) {
+FaceLayout::FaceLayout(const QFont& font, const QRawFont& face)
+    : font_(font), large_(QRawFont::fromFont(font)) {
   const QByteArray head = face.fontTable("head"), hhea = face.fontTable("hhea"),
                    hmtx = face.fontTable("hmtx");
   if (head.size() < 54 || hhea.size() < 36)
@@ -71,14 +72,13 @@ bool FaceLayout::placesAlike(const QString& text) const {
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
-  const QRawFont face = QRawFont::fromFont(font_);
-  const PlacedGlyphs placed = place(text, face);
+  const PlacedGlyphs placed = place(text, large_);
   PlacedGlyphs laidOut;
-  bool alike = line.isValid() && !placed.glyphs.isEmpty() && line.ascent() == face.ascent() &&
+  bool alike = line.isValid() && !placed.glyphs.isEmpty() && line.ascent() == large_.ascent() &&
                line.horizontalAdvance() == placed.advance;
   for (const QGlyphRun& run : layout.glyphRuns()) {
-    alike = alike && run.rawFont().familyName() == face.familyName() &&
-            run.rawFont().styleName() == face.styleName();
+    alike = alike && run.rawFont().familyName() == large_.familyName() &&
+            run.rawFont().styleName() == large_.styleName();
     laidOut.glyphs += run.glyphIndexes();
     laidOut.positions += run.positions();
   }

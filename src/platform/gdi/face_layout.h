@@ -42,6 +42,7 @@ public:
 
 private:
   QFont font_;
+  QRawFont large_; // the face at font_'s size, which the checks place strings with
   int unitsPerEm_ = 0;
   std::vector<uint16_t> advances_; // font units, by glyph; the last one holds on
   mutable QHash<QString, bool> known_;
